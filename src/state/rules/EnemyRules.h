@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+// How strong the enemy of this room is.
+namespace GetState {
+
+// The tower floor whose enemies and gold the chosen challenge dungeon borrows.
+int GetCharengeFloor();
+
+float GetEnemyLEvel();
+int64_t GetEnemyHP(float level, int EnemyID);
+int64_t GetEnemyATK(float level, int EnemyID);
+int64_t GetEnemyDEF(float level, int EnemyID);
+
+}  // namespace GetState
