@@ -51,7 +51,7 @@ const Effect& LoadEffect(const std::string& path) {
     const auto [entry, isNew] = effects.try_emplace(path);
     Effect& effect = entry->second;
     if (isNew) {
-        effect = {Mix_LoadWAV(Resources::Path(path).c_str()), static_cast<int>(effects.size())};
+        effect = {Mix_LoadWAV(Resources::Locate(path).c_str()), static_cast<int>(effects.size())};
         if (!effect.chunk) Log::Warning("cannot play {}: {}", path, Mix_GetError());
     }
     return effect;
@@ -111,7 +111,7 @@ bool IsMuted() {
 void PlayMusic(const std::string& path) {
     if (isOpen) {
         Mix_FreeMusic(music);
-        music = Mix_LoadMUS(Resources::Path(path).c_str());
+        music = Mix_LoadMUS(Resources::Locate(path).c_str());
         if (!music || Mix_PlayMusic(music, kForever) != 0) Log::Warning("cannot play {}: {}", path, Mix_GetError());
     }
     musicPath = path;
