@@ -16,7 +16,7 @@ enum : int {
     DarkPotion = 9,    // heals the enemy by param %
     DeadCoin = 10,     // changes the enemy's turn counter by param
     AbyssJar = 11,     // darkens the field
-    PowerPotion = 12,  // strengthens the party
+    PowerPotion = 12,  // opens a second catching area for a while
     SkillCoin = 13,    // changes every unit's skill charge by param
     SlotCoin = 14,     // feeds the slot machine
     BarrierCore = 15,  // a barrier of param % for the party
