@@ -1,12 +1,16 @@
 #include "platform/store/Prefs.h"
 
-#include <map>
-#include <variant>
+#include "platform/core/Log.h"
+#include "platform/store/SaveFolder.h"
 
 namespace Prefs {
 namespace {
 
-std::map<std::string, std::variant<int, float, std::string>, std::less<>> values;
+SaveDatabase::Values values;
+SaveDatabase::Keys changed;  // Since the last commit that succeeded.
+std::unique_ptr<SaveFolder> save;
+std::string folderPath;
+bool writesFailing = false;
 
 template <class T>
 const T* Find(std::string_view key) {
@@ -14,34 +18,100 @@ const T* Find(std::string_view key) {
     return found == values.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
+void Set(std::string_view key, SaveDatabase::Value value) {
+    const auto found = values.find(key);
+    if (found != values.end() && found->second == value) return;
+    changed.emplace(key);
+    values.insert_or_assign(std::string(key), std::move(value));
+}
+
+void Store() {
+    try {
+        save->Store(values, changed);
+        changed.clear();
+        if (writesFailing) Log::Info("the save is being written again");
+        writesFailing = false;
+    } catch (const std::runtime_error& error) {
+        if (!writesFailing) Log::Warning("cannot write the save ({}); is the disk full? Still trying", error.what());
+        writesFailing = true;
+    }
+}
+
 }  // namespace
 
 int GetInt(std::string_view key, int fallback) {
-    return Find<int>(key) ? *Find<int>(key) : fallback;
+    const int* value = Find<int>(key);
+    return value ? *value : fallback;
 }
+
 float GetFloat(std::string_view key, float fallback) {
-    return Find<float>(key) ? *Find<float>(key) : fallback;
+    const float* value = Find<float>(key);
+    return value ? *value : fallback;
 }
+
 std::string GetString(std::string_view key, std::string_view fallback) {
-    return Find<std::string>(key) ? *Find<std::string>(key) : std::string(fallback);
+    const std::string* value = Find<std::string>(key);
+    return value ? *value : std::string(fallback);
 }
+
 bool HasKey(std::string_view key) {
     return values.contains(key);
 }
+
 void SetInt(std::string_view key, int value) {
-    values[std::string(key)] = value;
+    Set(key, value);
 }
+
 void SetFloat(std::string_view key, float value) {
-    values[std::string(key)] = value;
+    Set(key, value);
 }
+
 void SetString(std::string_view key, std::string_view value) {
-    values[std::string(key)] = std::string(value);
+    Set(key, std::string(value));
 }
+
 void DeleteKey(std::string_view key) {
-    values.erase(std::string(key));
+    const auto found = values.find(key);
+    if (found == values.end()) return;
+    changed.emplace(key);
+    values.erase(found);
 }
+
 void DeleteAll() {
+    for (const auto& [key, value] : values) changed.insert(key);
     values.clear();
+}
+
+std::optional<std::string> Open(const std::string& folder) {
+    Close();
+    try {
+        auto opened = std::make_unique<SaveFolder>(folder);
+        values = opened->Load();
+        save = std::move(opened);
+    } catch (const std::runtime_error& error) {
+        return fmt::format("cannot use the save folder '{}': {}; name another with --save DIR", folder, error.what());
+    }
+    folderPath = folder;
+    Store();  // A new save gets its table at once.
+    return std::nullopt;
+}
+
+const std::string& Folder() {
+    return folderPath;
+}
+
+void Commit() {
+    if (save && !changed.empty()) Store();
+}
+
+void Close() {
+    Commit();
+    if (save && !changed.empty()) Log::Error("the latest progress could not be written to {}", folderPath);
+    save.reset();
+    values.clear();
+    changed.clear();
+    folderPath.clear();
+    writesFailing = false;
 }
 
 }  // namespace Prefs
