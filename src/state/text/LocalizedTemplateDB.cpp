@@ -51,6 +51,11 @@ std::string Get(std::string_view category, std::string_view id, std::string_view
     return text;
 }
 
+bool Has(std::string_view category, std::string_view id) {
+    EnsureInitialized();
+    return store.contains(std::tuple(category, kFallbackLanguage, id));
+}
+
 void EnsureInitialized() {
     if (std::exchange(initialized, true)) return;
     for (const LoadTarget& target : kLoadTargets) {

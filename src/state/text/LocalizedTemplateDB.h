@@ -16,6 +16,8 @@ using Values = std::vector<std::pair<std::string_view, std::string>>;
 // reads "???category:id".
 std::string Get(std::string_view category, std::string_view id, std::string_view lang, const Values& values);
 
+bool Has(std::string_view category, std::string_view id);
+
 void EnsureInitialized();
 
 // Adds one file's templates; a later row replaces an earlier one of the same id.
