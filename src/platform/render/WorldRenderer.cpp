@@ -1,0 +1,3 @@
+#include "platform/render/WorldRenderer.h"
+
+void WorldRenderer::Draw() {}
