@@ -70,3 +70,8 @@ template <std::floating_point Real>
 constexpr int64_t Scale(int64_t value, Real factor) {
     return ToInt64(static_cast<Real>(value) * factor);
 }
+
+// The value less its ExactPercent, of which no more than all can be taken off.
+constexpr int64_t Discounted(int64_t value, int percent) {
+    return value - ExactPercent(value, std::clamp(percent, 0, 100));
+}

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string_view>
 
-// What the save says, checked. Any stored value may be of the wrong type or out of range: it is then reported once,
-// read as absent and left as it is. Whatever comes out of here is safe to index a table with.
-namespace Saved {
+#include "data/Table.h"
 
-inline constexpr int kNone = -1;
+// What the save says, checked. Any stored value may be of the wrong type or out of range: it is then reported once,
+// read as absent and left as it is. Ids and levels come out safe to index their tables with.
+namespace Saved {
 
 // A whole number from `low` to `high`, both included; else the fallback.
 int InRange(std::string_view key, int low, int high, int fallback);
@@ -32,7 +32,6 @@ int AutoItemSellRarity();  // kNone keeps every find
 
 // Progress. The tower has no top; kHighestFloor is far beyond where any party survives.
 inline constexpr int kHighestFloor = 99'999;
-inline constexpr int kArenaRounds = 3;
 bool HasClearedAFloor();
 int LastClearArea();     // 0 also before the first clear
 int ClearedArenaRank();  // kNone before the first clear

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
 #include <span>
 
+#include "data/Table.h"
 #include "state/loot/DropItemDataList.h"
 
 // How likely something is as the player climbs: its weight grows from floor `first` up to a cap, and declines after
@@ -16,9 +15,10 @@ struct DropCurve {
     int start = 0;
     int decline = 0;
 
-    // Reads the six columns of a table row that begin at `column`.
-    static constexpr DropCurve FromRow(const auto& row, std::size_t column) {
-        return {row[column], row[column + 1], row[column + 2], row[column + 3], row[column + 4], row[column + 5]};
+    template <class Col, int Width>
+    static constexpr DropCurve FromRow(const Row<int, Col, Width>& row) {
+        return {row[Col::First], row[Col::Base],         row[Col::Growth],
+                row[Col::Cap],   row[Col::DeclineStart], row[Col::Decline]};
     }
 
     // 0 or less means out of the draw. Floors before `first` are the caller's to leave out.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/GameData.h"
 #include "platform/store/Prefs.h"
 #include "state/GlobalParam.h"
 #include "state/SaveKeys.h"
@@ -10,8 +11,8 @@
 namespace GetState {
 namespace {
 
-constexpr std::array<int, GlobalParam::kPartySize> kStarterDeck = {4, 28, 14, Saved::kNone, Saved::kNone};
-constexpr std::array<int, Saved::kArenaRounds> kArenaLeaders = {28, 14, 4};
+constexpr std::array<int, GlobalParam::kPartySize> kStarterDeck = {4, 28, 14, kNone, kNone};
+constexpr std::array<int, kArenaRounds> kArenaLeaders = {28, 14, 4};
 constexpr std::array kPremiumUnits = {1, 32, 18};
 constexpr float kFullVolume = 100;
 
@@ -20,8 +21,8 @@ void WriteDecks() {
         for (int deck = 0; deck < Saved::kDecks; ++deck) {
             Prefs::SetInt(Key::NowPartyUnitID(slot, deck), kStarterDeck[slot]);
         }
-        for (int deck = 0; deck < Saved::kArenaRounds; ++deck) {
-            Prefs::SetInt(Key::NowTogijyouPartyUnitID(slot, deck), slot == 0 ? kArenaLeaders[deck] : Saved::kNone);
+        for (int deck = 0; deck < kArenaRounds; ++deck) {
+            Prefs::SetInt(Key::NowTogijyouPartyUnitID(slot, deck), slot == 0 ? kArenaLeaders[deck] : kNone);
         }
     }
 }
@@ -30,13 +31,13 @@ void WriteDecks() {
 
 void GameDataInstance() {
     for (const int unit : kStarterDeck) {
-        if (unit != Saved::kNone) Saved::AddUnit(unit);
+        if (unit != kNone) Saved::AddUnit(unit);
     }
     WriteDecks();
     for (int position = 0; position < std::ssize(kPremiumUnits); ++position) {
         Prefs::SetInt(Key::PremiamUnit(position), kPremiumUnits[position]);
     }
-    Prefs::SetInt(Key::AutoItemSellRearty, Saved::kNone);
+    Prefs::SetInt(Key::AutoItemSellRearty, kNone);
     Prefs::SetFloat(Key::BGMVol, kFullVolume);
     Prefs::SetFloat(Key::SEVol, kFullVolume);
     Saved::SetFlag(Key::LoadGameDataFlg, false);

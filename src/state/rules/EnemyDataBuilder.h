@@ -7,9 +7,6 @@
 // Decides whom the party meets in a room, and builds that enemy into GlobalParam.
 namespace EnemyDataBuilder {
 
-// The only inhabitant of the treasure vault.
-inline constexpr int kVaultEnemy = 65;
-
 // The candidates of the last ordinary draw.
 inline std::vector<DropItemDataList> enemyEncountList;
 // False while a resumed run has yet to meet its saved enemy. The start of a run sets it.

@@ -5,9 +5,6 @@
 // How strong the enemy of this room is.
 namespace GetState {
 
-// The tower floor whose enemies and gold the chosen challenge dungeon borrows.
-int GetCharengeFloor();
-
 float GetEnemyLEvel();
 int64_t GetEnemyHP(float level, int EnemyID);
 int64_t GetEnemyATK(float level, int EnemyID);
