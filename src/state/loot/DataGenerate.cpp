@@ -7,6 +7,7 @@
 #include "data/ItemData.h"
 #include "data/ids/OrbEffect.h"
 #include "platform/core/Random.h"
+#include "platform/scene/Scene.h"
 #include "state/Arithmetic.h"
 #include "state/GlobalParam.h"
 #include "state/Saved.h"
@@ -32,6 +33,7 @@ constexpr Odds kOrbRarity[kOrbChests][kOrbGrades] = {
     {{4, 750}, {5, 250}},
 };
 
+constexpr int kHomeFloorsBehind = 2;
 constexpr int kVaultFloorsAhead = 2;
 constexpr int kFloorsPerItemLevel = 3;
 constexpr int kRoundsPerItemLevel = 2;
@@ -51,6 +53,7 @@ int Roll(std::span<const Odds> odds) {
 int LootFloor() {
     const int cleared = Saved::LastClearArea();
     if (GlobalParam::ferverDungeonFlg) return cleared + kVaultFloorsAhead;
+    if (Scene::Name() == "Home") return std::max(cleared - kHomeFloorsBehind, 0);
     if (GlobalParam::togijyouFlg) return std::min(RunGround::ArenaRank()[ArenaCol::Floor], cleared);
     return GlobalParam::charengeDungeonFlg ? cleared : RunGround::Floor();
 }
