@@ -1,4 +1,6 @@
 """The monsters of the tower."""
+from concurrent.futures import ProcessPoolExecutor
+
 from .figure import Figure
 from .roster import ROSTER, STORY_MONSTER
 
@@ -10,7 +12,11 @@ def draw(entry, seed=0):
     return figure
 
 
+def _enemy_picture(number):
+    return f"Enemy/Enemy_{number}", draw(ROSTER[number], number).svg()
+
+
 def pictures():
-    for number, entry in ROSTER.items():
-        yield f"Enemy/Enemy_{number}", draw(entry, number).svg()
+    with ProcessPoolExecutor() as pool:
+        yield from pool.map(_enemy_picture, ROSTER)
     yield "People/Monster", draw(STORY_MONSTER).svg()

@@ -54,9 +54,9 @@ def rabbit(f, coat, iris, antlers=False):
 def rodent(f, coat, squirrel=False):
     pale = tint(coat, 0.6)
     if squirrel:
-        f.limb("70,660,44 220,560,80 210,350,100 230,210,80 310,220,26", tint(coat, 0.2), fur=20, texture=FUR)
+        f.limb("70,660,44 210,560,76 220,380,96 230,240,76 290,160,20", tint(coat, 0.2), fur=20, texture=FUR)
         f.line("150,620 236,530 216,350 240,220", pale, 34, 0.8)
-        parts.fan(f, parts.crystal, 226, 220, 56, 50, 3, 0.7)
+        parts.motes(f, "300,300,22 -220,480,26 -190,580,14")
     else:
         f.limb("90,680,24 250,660,20 290,530,16 240,430,11 290,340,2", PINK, rings=3)
         for x, y, size in ((-240, 600, 1.2), (-270, 440, 0.8), (230, 250, 0.8)):

@@ -68,11 +68,15 @@ def brute(f, skin, cloth, head, held=None, armour=None, hide=None, hat=None):
         f.limb("66,550,62 116,620,54 118,684,40", shade(skin, 0.1), **coat)
         parts.paw(f, 130, 698, 1.1, skin, turn=-6)
     f.sym("0,220 130,250 180,340 138,460 126,560 0,600", skin, **coat)
-    f.sym("0,390 76,400 92,490 66,560 0,576", tint(skin, 0.4), edge=False)
-    for y in (462, 500):
-        f.line(f"-66,{y - 6} 0,{y + 4} 66,{y - 6}", shade(skin, 0.5), 6)
-    for _ in f.both():
-        f.line("0,370 14,414 76,426 130,388", shade(skin, 0.65), 8)
+    if hide is FUR:
+        f.ball(0, 480, 96, 100, tint(skin, 0.4), fur=15, texture=FUR, edge=False)
+        f.sym("0,290 130,300 110,390 0,460!", tint(skin, 0.2), **coat)
+    else:
+        f.sym("0,390 76,400 92,490 66,560 0,576", tint(skin, 0.4), edge=False)
+        for y in (462, 500):
+            f.line(f"-66,{y - 6} 0,{y + 4} 66,{y - 6}", shade(skin, 0.5), 6)
+        for _ in f.both():
+            f.line("0,370 14,414 76,426 130,388", shade(skin, 0.65), 8)
     if cloth:
         f.sym("0,540 130,530! 158,612! 110,598! 92,636! 56,610! 46,676! 0,700!", cloth)
         f.limb("-128,534,17 0,556,20 128,534,17", LEATHER)
@@ -84,13 +88,13 @@ def brute(f, skin, cloth, head, held=None, armour=None, hide=None, hat=None):
             f.limb("222,450,42 256,478,44 272,486,36", skin, joined=True, **coat)
             wield(f, 276, 486, held, 1.12, 3)
             parts.fist(f, 276, 486, 1.05, skin)
+        elif hide is FUR:
+            f.limb("160,330,62 240,440,54 284,400,48", skin, **coat)
+            parts.beast_hand(f, 286, 350, skin)
         else:
             f.limb("166,316,58 226,396,50 246,450,42 256,500,50 254,540,40", skin, **coat)
-            if hide is FUR:
-                parts.talons(f, 254, 556, 1.15, shade(skin, 0.25), 186)
-            else:
-                f.limb("214,520,15 256,528,17 298,516,15", armour or LEATHER)
-                parts.fist(f, 254, 580, 1.15, skin, -80)
+            f.limb("214,520,15 256,528,17 298,516,15", armour or LEATHER)
+            parts.fist(f, 254, 580, 1.15, skin, -80)
         if armour:
             pauldron(f, 178, 296, armour)
     with f.at(0, 226, 1, -4):
@@ -111,7 +115,7 @@ def minotaur(f, skin):
 
 
 def fire_oni(f, skin):
-    parts.sigil(f, 0, 350, 350, 8)
+    parts.sigil(f, 0, 350, 350)
     brute(f, skin, GOLD, heads.oni, armour="#4a3858")
     for _ in f.both():
         parts.flame(f, 296, 610, 1.3, 24)
@@ -127,8 +131,8 @@ def goblin_king(f, skin):
     for _ in f.both():
         wield(f, 170, 220, gear.bomb, 0.8, 24)
     brute(f, skin, "#7a4890", heads.goblin, gear.bomb, GOLD, hat=gear.crown)
-    for x, y, turn in ((-96, 500, 20), (96, 500, -20), (290, 736, 10)):
-        wield(f, x, y, gear.bomb, 0.48 if y < 700 else 0.7, turn)
+    for x, y, size, turn in ((290, 736, 0.7, 10), (-280, 736, 0.6, -30), (-226, 746, 0.45, 0)):
+        wield(f, x, y, gear.bomb, size, turn)
 
 
 def yeti(f, coat):
@@ -142,7 +146,7 @@ def yeti(f, coat):
 
 def cyclops(f, skin):
     parts.blaze(f, 0, 380, 370)
-    brute(f, skin, "#b08458", heads.cyclops, gear.club, "#7f84a3", SPOTS)
+    brute(f, skin, "#7a4890", heads.cyclops, gear.club, "#7f84a3", SPOTS)
 
 
 def sea_king(f, skin):
@@ -169,7 +173,7 @@ def sea_king(f, skin):
 
 
 def demon_lord(f, skin):
-    parts.sigil(f, 0, 340, 380, 5)
+    parts.sigil(f, 0, 340, 380, 10)
     for _ in f.both():
         parts.bat_wing(f, 90, 310, (1.05, 1.5), "#3c3054", "#a82858", -4)
     cape(f, "#54287c")

@@ -1,5 +1,5 @@
 """Many-legged things in shells."""
-from kit import GOLD, OUTLINE, shade, tint
+from kit import GOLD, OUTLINE, polar, shade, tint
 
 from . import faces, parts
 from .faces import IVORY
@@ -31,12 +31,27 @@ def mandibles(f, x, y, size=1):
             f.limb("0,0,20 10,44,15 -22,88,0", IVORY, shine=True)
 
 
-def spider(f, shell, mark):
-    f.ball(0, 330, 186, 176, shell, shine=True, texture=FUR)
-    parts.fan(f, parts.growth, 0, 330, 166, 50, 5, 0.9)
-    f.sym("0,200 56,214 64,266 34,290! 30,320! 0,324", mark, edge=False)
+def web(f):
+    with f.backdrop():
+        for angle in range(0, 360, 30):
+            f.line("0,390 {},{}".format(*polar(0, 390, 370, angle)), IVORY, 5, 0.7)
+            for reach in (220, 280, 340):
+                strand = (polar(0, 390, reach - sag, angle + turn) for turn, sag in ((0, 0), (15, 22), (30, 0)))
+                f.line(" ".join(f"{x},{y}" for x, y in strand), IVORY, 5, 0.7)
+
+
+def spider(f, shell, mark, lurking=False):
+    if lurking:
+        web(f)
+        f.sym("0,130! 60,200 150,190! 140,290 170,370 110,470 0,490", shell, shine=True)
+        for y, reach in ((240, 90), (300, 120), (360, 130)):
+            f.line(f"{-reach},{y} 0,{y + 36}! {reach},{y}", mark, 26)
+    else:
+        f.ball(0, 330, 186, 176, shell, shine=True, texture=FUR)
+        parts.fan(f, parts.growth, 0, 330, 166, 50, 5, 0.9)
+        f.sym("0,200 56,214 64,266 34,290! 30,320! 0,324", mark, edge=False)
+        parts.rivets(f, "-28,254 28,254", shell, 17)
     for _ in f.both():
-        f.dot(28, 254, 16, 19, shell)
         for knee, foot in (("250,270", "350,520"), ("266,380", "330,680"), ("226,460", "262,730"), ("160,540", "160,742")):
             leg(f, "90,530", knee, foot, shell, 22)
             f.ball(*map(float, knee.split(",")), 26, 26, mark, shine=True)
@@ -52,12 +67,16 @@ def spider(f, shell, mark):
 
 def scorpion(f, shell):
     for x, y, radius in ((40, 470, 62), (96, 390, 56), (124, 300, 52), (110, 214, 48), (56, 152, 45)):
-        f.ball(x, y, radius, radius, shell, shine=True)
+        turn = (y - 130) * 0.36
+        parts.spike(f, *polar(x, y, radius - 8, turn), 0.5, turn, GOLD)
+        with f.at(x, y, radius / 50, turn - 100):
+            f.sym("0,-56 56,-50! 50,10 32,56 0,62", shell, shine=True)
     f.limb("-20,140,50 -90,170,32 -104,270,0", GOLD, shine=True)
     parts.flame(f, -24, 110, 0.9)
     walking_legs(f, shell)
     f.sym("0,420 120,450 166,550 0,620", shade(shell, 0.15), shine=True)
     f.sym("0,470! 50,490 110,470! 146,570 96,670 0,696", shell, shine=True)
+    parts.fan(f, parts.spike, 0, 620, 120, 30, 3, 0.6, colour=GOLD)
     faces.eyes(f, 58, 568, 42, GOLD, "fierce", slit=True)
     faces.grin(f, 630, 62, 30, 4)
     for _ in f.both():

@@ -141,7 +141,7 @@ def knight(f, metal, cloth, crest, held, off_hand=None, trim=GOLD):
 
 
 def dark_knight(f, metal):
-    parts.sigil(f, 0, 360, 360, 5)
+    parts.sigil(f, 0, 360, 360)
     for _ in f.both():
         parts.flame(f, 270, 730, 1.4, 10, f.element)
     knight(f, metal, "#a82838", "horns", lambda g: gear.sword(g, "#54406c", g.element.light), trim="#c8b8e8")
@@ -293,7 +293,8 @@ def statue(f, gold):
     f.ball(20, 530, 84, 96, tint(gold, 0.35), shine=True)
     f.ball(20, 530, 62, 74, gold)
     parts.motes(f, "20,530,52", WHITE)
-    f.limb("130,420,42 156,490,38 96,510,32", gold, joined=True, shine=True)
+    f.limb("124,420,42 144,500,38", gold, joined=True, shine=True)
+    parts.paw(f, 112, 512, 0.72, gold, None, 70)
     for _ in f.both():
         parts.paw(f, 112, 618, 0.9, gold, None)
     f.limb("-120,366,17 0,404,19 120,366,17", "#d8404a")

@@ -11,9 +11,9 @@ from .textures import SCALES
 BELLY = "#f4dca0"
 
 
-def neck(f, spine, skin, belly=BELLY):
+def neck(f, spine, skin):
     f.limb(spine, skin, texture=SCALES, joined=True)
-    f.limb(" ".join(f"{x},{y},{r * .56}" for x, y, r, _, _ in ribs(spine)[::8]), belly, rings=2, edge=False)
+    f.limb(" ".join(f"{x},{y},{r * .56}" for x, y, r, _, _ in ribs(spine)[::8]), BELLY, rings=2, edge=False)
 
 
 def coils(f, skin):
@@ -113,28 +113,32 @@ def whelp(f, skin, breathing=False):
             parts.flame(f, 6, 104, 1.0, 170)
 
 
-def dragon_body(f, skin, belly):
+def dragon_body(f, skin, rearing=False):
     f.limb("60,640,60 250,690,40 340,620,22 330,520,4", skin, texture=SCALES)
     for _ in f.both():
-        f.ball(156, 610, 84, 98, shade(skin, 0.12), texture=SCALES)
-        parts.paw(f, 204, 696, 1.05, shade(skin, 0.12), turn=-12)
-    neck(f, "0,580,130 0,470,146 0,360,90 0,260,70", skin, belly)
+        f.ball(140, 610, 84, 94, shade(skin, 0.12), texture=SCALES)
+        parts.paw(f, 184, 696, 1.15, shade(skin, 0.12), turn=-12)
+    neck(f, "0,580,130 0,470,146 0,360,90 0,260,70", skin)
     for _ in f.both():
-        parts.growth(f, 140, 420, 0.9, 44)
-        f.limb("128,450,54 150,560,42 108,680,36", skin, texture=SCALES, joined=True)
-        parts.paw(f, 104, 698, 1.05, skin)
+        parts.growth(f, 130, 410, 0.9, 44)
+        if rearing:
+            f.limb("116,440,50 196,520,38 250,486,30", skin, texture=SCALES, joined=True)
+            parts.talons(f, 262, 470, 1.0, skin, 24)
+        else:
+            f.limb("128,450,54 150,560,42 108,680,36", skin, texture=SCALES, joined=True)
+            parts.paw(f, 104, 698, 1.05, skin)
 
 
 def dragon(f, skin, wing, crowned=False):
     (parts.sigil if crowned else parts.blaze)(f, 0, 350, 350)
     for _ in f.both():
         parts.bat_wing(f, 86, 370, (1.02, 1.5), skin, wing, -3, tint(wing, 0.4))
-    dragon_body(f, skin, BELLY)
+    dragon_body(f, skin, rearing=True)
     if crowned:
         f.sym("0,420 116,390! 90,480 0,560!", GOLD, shine=True)
         parts.gem(f, 0, 480, 24, "#3f8ce8")
     with f.at(0, 220, 1.05):
-        heads.reptile(f, skin, 1.05, f.element.glow, wing, "#3f8ce8" if crowned else GOLD)
+        heads.reptile(f, skin, 1.05, f.element.light, wing, "#3f8ce8" if crowned else GOLD)
 
 
 def storm_serpent(f, skin):
@@ -143,7 +147,9 @@ def storm_serpent(f, skin):
     for x, y, radius, nx, ny in ribs(spine)[8::4]:
         parts.spike(f, x - nx * radius * 0.8, y - ny * radius * 0.8, 0.6, degrees(atan2(-nx, ny)), "#c78bff")
     parts.flame(f, 288, 170, 1.0, 10, f.element)
-    neck(f, spine, skin)
+    f.limb(spine, skin, texture=SCALES)
+    f.limb(" ".join(f"{x + nx * r * .55},{y + ny * r * .55},{r * .38}" for x, y, r, nx, ny in ribs(spine)[::4]), BELLY,
+           rings=4, edge=False)
     f.limb("-150,560,26 -60,530,21 -10,540,18", skin)
     parts.orb(f, 70, 500, 46)
     parts.talons(f, 6, 546, 0.75, skin, 80)
@@ -159,13 +165,13 @@ def storm_serpent(f, skin):
 def hydra(f, skin):
     parts.blaze(f, 0, 380, 375)
     with f.at(0, 222, (1.1, 0.7)):
-        dragon_body(f, skin, BELLY)
+        dragon_body(f, skin)
     for _ in f.both():
         for spine, x, y, turn in (("50,500,46 150,380,40 176,220,36", 180, 190, 14),
                                   ("70,560,46 200,530,40 266,420,36", 268, 400, 26)):
-            neck(f, spine, shade(skin, 0.15))
+            f.limb(spine, shade(skin, 0.1), texture=SCALES, rings=4, joined=True)
             with f.at(x, y, 0.56, turn):
                 heads.reptile(f, shade(skin, 0.1), 0.8, "#b060e0")
-    neck(f, "0,560,66 -16,430,52 0,300,48", skin)
+    neck(f, "0,620,110 0,520,84 0,420,56 0,300,48", skin)
     with f.at(0, 270, 0.82):
         heads.reptile(f, skin, 1.15, f.element.glow, f.element.light)

@@ -60,9 +60,10 @@ def maw(f, y, width, height, teeth=4, fang=1.7, smile=0.2, lower=True, throat=No
     lift = width * smile
     ring = mirrored_blob(f"0,{y} {width * .55},{y - lift * .3} {width},{y - lift}! {width * .8},{y + height * .5} "
                          f"{width * .4},{y + height * .92} 0,{y + height}")
-    f.paint(ring, THROAT, fade=throat or "#8c2040")
+    f.paint(ring, THROAT, fade="#8c2040")
     if throat:
-        f.glow(0, y + height * 0.6, min(width, height), tint(throat, 0.6), 1)
+        f.glow(0, y + height * 0.6, min(width, height) * 1.2, throat, 1)
+        f.dot(0, y + height * 0.68, width * 0.4, height * 0.26, throat, fade=tint(throat, 0.7))
     else:
         f.dot(0, y + height * 0.78, width * 0.42, height * 0.21, TONGUE)
     f.paint(ring, "none", edge=6)

@@ -17,6 +17,7 @@ FROM_LIGHT = (0.6, 0.8)
 TO_RIM = (-0.97, 0.24)  # the rim light comes from the right, a little above
 CAST = (0.3, 0.95)
 INNER_LINE, OUTER_LINE = 4.6, 13
+SPECK = 14  # a patch of light or shade with less area is not worth drawing
 
 
 class Figure:
@@ -108,7 +109,7 @@ class Figure:
         self._fill(band(dark_side, TO_LIGHT, _flush, _depth(thick * 0.42)), shade(fade or colour, 0.54), 0.62)
         if edge:
             self._light(ring, colour, thick, shine)
-            data = path_data([ring[:len(ring) - gap]], not gap)
+            data = path_data([ring[:len(ring) - gap]], closed=not gap)
             width = INNER_LINE * min(1, 0.55 + thick / 70)
             self._marks.append(lambda canvas: canvas.line(data, mix(OUTLINE, colour, 0.14), width))
 
@@ -140,6 +141,7 @@ class Figure:
     # Flat marks
 
     def _fill(self, rings, colour, opacity):
+        rings = [ring for ring in rings if abs(outline.area(ring)) > SPECK]
         if rings:
             self._marks.append(lambda canvas: canvas.fill(path_data(rings), colour, opacity))
 
@@ -205,7 +207,7 @@ class Figure:
         canvas = Canvas(side, side, (left, top))
         for mark in self._behind:
             mark(canvas)
-        silhouette = path_data(self._solids)
+        silhouette = path_data([run for ring in self._solids for run in self._covered.exposed(ring)], closed=False)
         canvas.line(silhouette, self.element.light, OUTER_LINE + 9, 0.42)
         canvas.line(silhouette, OUTLINE, OUTER_LINE)
         for mark in self._marks:

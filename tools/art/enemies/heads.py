@@ -50,10 +50,16 @@ def orc(f, skin):
 
 
 def oni(f, skin):
-    parts.fan(f, parts.flame, 0, 0, 96, 100, 7, 1.25)
+    parts.fan(f, parts.flame, 0, 0, 120, 70, 5, 1.25)
+    f.sym("0,-140 120,-100 170,20 140,130 0,170", IVORY, fur=24, texture=FUR)
     for _ in f.both():
         f.limb("60,-80,30 112,-140,23 108,-236,0", GOLD, rings=3, shine=True)
-    orc(f, skin)
+    f.sym("0,-110 80,-94 112,-24 122,60 80,136 0,156", skin, shine=True)
+    faces.eyes(f, 54, -10, 37, "#3fc8c0", "fierce", white="#ffeb9a", pupil=0.7)
+    for _ in f.both():
+        f.shape("6,-14! 40,-60 80,-66! 84,-90! 100,-70! 134,-88! 104,-44 50,-28", IVORY)
+    faces.maw(f, 62, 90, 76, 8, 3, 0.12, throat=f.element.light)
+    f.sym("0,-6 14,12 32,36 0,50!", tint(skin, 0.12))
     parts.gem(f, 0, -72, 13, "#3fc8c0")
 
 
@@ -71,10 +77,10 @@ def cyclops(f, skin):
     f.sym("0,-130 120,-90 156,30 130,140 0,210!", "#2f7048", fur=22, texture=FUR)
     pointed_ears(f, skin, 0.6)
     f.sym("0,-126 80,-104 116,-30 132,56 96,122 0,142", skin)
-    f.limb("0,-104,28 4,-170,17 -6,-236,0", parts.HORN, rings=3)
+    f.limb("0,-116,26 4,-176,17 -6,-236,0", parts.HORN, rings=3)
     f.mark_face()
-    faces.eye(f, 0, -16, 56, "#e8a020", "round", pupil=0.8)
-    f.sym("0,-76! 88,-98! 80,-58 0,-40!", "#2f7048")
+    faces.eye(f, 0, -12, 62, "#e85020", "round", pupil=0.8)
+    f.sym("0,-70! 40,-84 84,-76! 46,-60 0,-42!", shade(skin, 0.3))
     faces.maw(f, 62, 92, 64, 6, 2, 0.05)
 
 

@@ -5,10 +5,13 @@ A spine is a string of "x,y,radius" points.
 """
 import math
 from collections import defaultdict
+from functools import cache
+from itertools import groupby
 
 from kit import flatten, smooth, symmetric
 
 STEP = 7  # distance between the points of an outline
+FLATNESS = 0.22  # how far a point must stand out of line to be written
 
 
 def parse(sketch):
@@ -42,10 +45,12 @@ def curve(points, closed=True):
     return kept[:-1] if closed else kept
 
 
+@cache
 def blob(sketch):
     return curve(parse(sketch))
 
 
+@cache
 def mirrored_blob(half):
     return curve(symmetric(parse(half)))
 
@@ -60,6 +65,7 @@ def oval(x, y, rx, ry):
     return [(x + rx * math.cos(i * math.tau / count), y + ry * math.sin(i * math.tau / count)) for i in range(count)]
 
 
+@cache
 def ribs(spine):
     """(x, y, radius, normal x, normal y) all along a spine."""
     joints = parse(spine)
@@ -179,6 +185,25 @@ class Coverage:
     def has(self, x, y):
         return self.rows[round(y / self.CELL)] >> int(x / self.CELL + self.MARGIN - 0.5) & 1
 
+    def exposed(self, ring):
+        """The stretches of an outline that lie at the border of all that is painted."""
+        reach = self.CELL * 2
+        bare = [not (self.has(x - reach, y) and self.has(x + reach, y) and self.has(x, y - reach)
+                     and self.has(x, y + reach)) for x, y in ring]
+        runs = (list(run) for shown, run in groupby(zip(pairs(ring), pairs(bare)), lambda e: any(e[1])) if shown)
+        return [[run[0][0][0]] + [b for (_, b), _ in run] for run in runs]
+
+
+def _thinned(points):
+    """Without the points that hardly bend the line: the game rasterises a picture as its enemy appears."""
+    kept = points[:1]
+    for (x, y), (nx, ny) in zip(points[1:], points[2:]):
+        ax, ay = kept[-1]
+        bend = (x - ax) * (ny - ay) - (y - ay) * (nx - ax)
+        if abs(bend) > FLATNESS * math.hypot(nx - ax, ny - ay) or (x - ax) * (nx - x) + (y - ay) * (ny - y) < 0:
+            kept.append((x, y))
+    return kept + points[-1:]
+
 
 def path_data(rings, closed=True):
-    return "".join("M" + " ".join(f"{x:.1f} {y:.1f}" for x, y in ring) + "Z" * closed for ring in rings if ring)
+    return "".join("M" + " ".join(["%.1f %.1f" % point for point in _thinned(ring)]) + "Z" * closed for ring in rings)

@@ -5,6 +5,7 @@ from kit import DARK, FIRE, GOLD, WATER, WHITE, WIND, polar, shade, tint
 
 from .faces import IVORY
 from .outline import blob, oval
+from .textures import FEATHERS
 
 HORN = "#e9d6a8"
 _FLAME = "0,8 -30,-8 -38,-42 -28,-78! -16,-58! -14,-96 12,-140! 12,-104 26,-76! 38,-92! 42,-42 30,-6"
@@ -96,6 +97,17 @@ def talons(f, x, y, size, colour, turn=0, claw=IVORY):
         f.line("-18,-8 0,2 18,-10", shade(colour, 0.6), 4)
 
 
+def beast_hand(f, x, y, colour):
+    """A raised forepaw, showing its pads and claws."""
+    with f.at(x, y, turn=8):
+        for dx, top in ((-42, -104), (-15, -126), (15, -126), (42, -104)):
+            f.limb(f"{dx},-30,13 {dx * 1.2},{top * .7},10 {dx * 1.1 - 8},{top},0", IVORY)
+        f.ball(0, 0, 62, 60, colour, fur=8)
+        f.sym("0,-8 24,4 30,30 0,34", shade(colour, 0.6), edge=False)
+        for dx, dy in ((-38, -14), (-14, -32), (14, -32), (38, -14)):
+            f.dot(dx, dy, 10, 13, shade(colour, 0.6))
+
+
 def fist(f, x, y, size, colour, turn=0):
     with f.at(x, y, size, turn):
         f.shape("-40,-34 0,-44 42,-34 50,4 40,38 0,46 -38,36 -48,0", colour)
@@ -128,7 +140,7 @@ def feather_wing(f, x, y, size, colour, tips, turn=0):
         for tone, length in ((tips, 1.08), (colour, 0.66)):
             for i in range(7, -1, -1):
                 feather(f, 122 - i * 15, -178 + i * 25, length * (1 - i * 0.045), 28 + i * 16, tone)
-        f.limb("0,10,36 56,-84,40 108,-168,30 142,-226,4", tint(colour, 0.15), fur=11)
+        f.limb("0,10,36 56,-84,40 108,-168,30 142,-226,4", colour, fur=13, texture=FEATHERS)
 
 
 def puff(f, x, y, size, colour):
@@ -164,7 +176,7 @@ def motes(f, spots, colour=None):
                 tint(colour or f.element.glow, 0.5))
 
 
-def sigil(f, x, y, radius, points=6, palette=None):
+def sigil(f, x, y, radius, points=8, palette=None):
     """A ring of runes behind the figure."""
     palette = palette or f.element
     f.glow(x, y, radius * 1.4, palette.main, 0.75, behind=True)
@@ -173,7 +185,7 @@ def sigil(f, x, y, radius, points=6, palette=None):
             rim, hole = oval(0, 0, outer, outer), oval(0, 0, outer - width, outer - width)
             f.paint(rim + rim[:1] + hole[:1] + hole[::-1], palette.light, 0.8)
         for i in range(points):
-            ends = (polar(0, 0, radius * 0.85, (i + step) * 360 / points) for step in (0, 2))
+            ends = (polar(0, 0, radius * 0.85, (i + step) * 360 / points) for step in (0, 3))
             f.line(" ".join(f"{px},{py}" for px, py in ends), palette.light, 4, 0.6)
         for i in range(24):
             with f.at(turn=i * 15), f.at(0, -radius * 0.92, radius / 300):

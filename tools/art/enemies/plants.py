@@ -57,8 +57,10 @@ def maneater(f, colour, petals, brood=False):
         else:
             for x, y, turn in ((150, 610, -24), (226, 584, 150), (280, 520, 90)):
                 parts.spike(f, x, y, 0.38, turn)
-    f.limb("0,710,50 -36,590,36 20,480,32 0,380,36", stalk, texture=GRAIN)
-    f.sym("0,684 100,696 156,740! 0,742", "#7d5a48", texture=SPOTS)
+    f.limb("0,690,46 -36,590,36 20,480,32 0,380,36", stalk, texture=GRAIN)
+    for _ in f.both():
+        parts.leaf(f, 6, 716, (1.2, 1.4), 84)
+        parts.leaf(f, 0, 736, 0.9, 30, WIND.light)
     with f.at(0, 270, 1.02, -9):
         if brood:
             parts.fan(f, parts.flame, 0, 0, 170, 44, 3, 1.0)
@@ -105,6 +107,6 @@ def treant(f, bark, foliage, guard=False):
         with f.at(-276, 430, 0.85, -4):
             gear.club(f, bark)
     else:
-        f.sym("0,600 80,586 60,650 0,700!", foliage, fur=13)
+        f.shape("-130,640 -70,610 -30,660 -70,690 -140,700", foliage, fur=9)
         for x, y in ((-170, 220), (-70, 110), (110, 130), (196, 240), (20, 180)):
             f.ball(x, y, 24, 24, "#e84848", shine=True)

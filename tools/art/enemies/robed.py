@@ -94,7 +94,7 @@ def void_mage(f, cloth):
 
 
 def lich(f, cloth):
-    parts.sigil(f, 0, 360, 355, 5)
+    parts.sigil(f, 0, 360, 355)
     f.sym("0,250 90,190 110,110! 150,170! 206,120! 196,200! 246,200! 170,330 300,720! 0,700", "#a82838")
     robe(f, cloth, IVORY, gear.skull_staff)
     parts.orb(f, 296, 320, 42)
@@ -110,10 +110,12 @@ def lich(f, cloth):
 
 
 def reaper(f, cloth):
-    f.glow(0, 330, 380, f.element.main, 0.8, behind=True)
+    parts.blaze(f, 0, 360, 360)
     for _ in f.both():
-        parts.feather_wing(f, 100, 440, 1.0, "#3c3c6c", f.element.dark, 16)
+        parts.feather_wing(f, 90, 370, (1.0, 1.15), "#5058a0", f.element.main, -6)
     robe(f, cloth, IVORY, gear.scythe, gear.lantern, "#c3cbe0")
+    for _ in f.both():
+        parts.flame(f, 190, 738, 0.9, 10, WATER)
     with f.at(0, 260, 1, 4):
         hood(f, cloth)
         with f.at(0, 14, 0.72):

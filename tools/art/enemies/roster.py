@@ -27,7 +27,7 @@ ROSTER = {
     14: (FIRE, beasts.hound, "#f08a30", "#fbeed4", "#58d070", "cat"),  # Beast Eye
     15: (FIRE, bipeds.skeleton, "#c03838", gear.sword, gear.horned_helm, gear.shield),  # Revenge Curse
     16: (FIRE, spirits.wisp),  # Wall of Flame
-    17: (FIRE, bipeds.brute, "#d8584a", GOLD, heads.orc, gear.club, "#54406c"),  # Power Focus
+    17: (FIRE, bipeds.brute, "#e08858", "#a82838", heads.orc, gear.club, "#54406c"),  # Power Focus
     18: (FIRE, robed.jack, "#7c3868"),  # Chaos Illusion
     19: (FIRE, constructs.knight, "#c84840", "#54406c", "element", gear.sword, gear.shield),  # Flame Shield
     20: (WATER, spirits.slime, "#3fa8f0"),  # Slime Spray
@@ -49,7 +49,7 @@ ROSTER = {
     36: (WIND, robed.wraith, "#3c7868"),  # Spectral Hug
     37: (WIND, bipeds.runt, "#58b890", "#54406c", heads.imp, gear.staff),  # Demonic Trick
     38: (WIND, dragons.snake, "#58a848", "cobra"),  # Paralyze Breath
-    39: (WIND, bugs.spider, "#48785c", "#c8e840"),  # Creep Up
+    39: (WIND, bugs.spider, "#48886c", "#d8f040", True),  # Creep Up
     40: (SILVER, flyers.griffin, "#c89450", "#f0eef8"),  # Whirlwind
     41: (SILVER, bipeds.minotaur, "#98643c"),  # Crush
     42: (SILVER, dragons.dragon, "#dce0f0", "#e8b040", True),  # Dragon's Judgment
@@ -105,7 +105,7 @@ ROSTER = {
     92: (WIND, bugs.mantis, "#68c050"),  # Mana Break
     93: (WIND, bipeds.skeleton, "#3c9858", gear.lute, gear.feathered_cap),  # Song of the Dead
     94: (SILVER, constructs.fortress, "#b4bcd4"),  # Iron Wall Stance
-    95: (SILVER, spirits.eye_tyrant, "#9c94b8"),  # Void Field
+    95: (SILVER, spirits.void_eye, "#b8b4d4"),  # Void Field
     96: (SILVER, dragons.gorgon, "#7c98a8", "#e4dcf0"),  # Freezing Gaze
     97: (FIRE, beasts.cerberus, "#5c3c60", "#b85048"),  # Hatred Accumulation
     98: (FIRE, flyers.phoenix, "#e8452c"),  # Enhanced Regeneration
@@ -113,7 +113,7 @@ ROSTER = {
     100: (WATER, bipeds.yeti, "#e4eefc"),  # Terrifying Roar
     101: (WATER, bipeds.sea_king, "#58b4d0"),  # Trident
     102: (WATER, robed.reaper, "#38407c"),  # Mark of Death
-    103: (WIND, bipeds.cyclops, "#88b078"),  # Confusion Strike
+    103: (WIND, bipeds.cyclops, "#c8b080"),  # Confusion Strike
     104: (WIND, plants.corpse_flower, "#c83858"),  # Noxious Stench
     105: (WIND, constructs.automaton, "#58a088", True),  # Security Activation
     106: (DARK, bipeds.demon_lord, "#9074c0"),  # Demonic Miasma

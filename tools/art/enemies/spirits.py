@@ -3,59 +3,71 @@ from kit import DARK, FIRE, GOLD, OUTLINE, WHITE, polar, shade, tint
 
 from . import faces, gear, parts
 from .faces import IVORY
-from .textures import CRACKS, SCALES, SPOTS
+from .textures import CRACKS, GRAIN, SCALES, SPOTS
 
 
 def slime_body(f, colour):
     f.sym("0,676 200,672 316,700 290,732 190,732 110,744 0,738", shade(colour, 0.15), shine=True)
-    f.shape("30,200! 44,270 130,340 232,450 270,590 220,696 0,724 -220,696 -270,590 -232,450 -130,346 -44,286", colour,
-            shine=True, fade=tint(colour, 0.25))
-    f.line("-190,664 0,700 190,660", tint(colour, 0.7), 24, 0.7)
-    for x, y, radius in ((170, 600, 22), (204, 548, 12), (-190, 604, 15), (70, 384, 16), (34, 340, 9)):
+    f.shape("-30,290 60,306 130,296 196,350 214,440 250,530 244,610 274,680 220,716 150,702 80,726 0,712 -90,728 "
+            "-160,704 -236,716 -272,670 -240,600 -244,510 -206,410 -140,320", colour, shine=True,
+            fade=tint(colour, 0.25))
+    f.line("-196,650 -90,690 0,678 80,690 196,656", tint(colour, 0.7), 20, 0.7)
+    for x, y, radius in ((180, 610, 22), (206, 558, 12), (-194, 604, 15), (130, 370, 18), (88, 346, 9)):
         parts.bubble(f, x, y, radius, tint(colour, 0.5))
 
 
-def slime(f, colour, kind="plain"):
-    for x, y, size, turn in ((-270, 370, 1, -30), (262, 330, 0.8, 30), (-200, 270, 0.6, -20)):
-        with f.at(x, y, size, turn + 180):
-            f.sym("0,-56! 28,4 0,34", colour, shine=True)
+def dripping_arm(f, colour, lift):
+    with f.at(190, 540, turn=-lift):
+        f.shape("-10,-50 50,-60 84,-110 124,-116 140,-74 128,-20 132,30 114,50 100,16 70,26 -10,50", colour, shine=True)
+        f.ball(120, 84, 13, 17, colour, shine=True)
+
+
+def slime(f, colour, kind="spout"):
+    for side in f.both():
+        dripping_arm(f, colour, 14 * side)
+        if kind == "spout":
+            f.shape("-4,320! 4,200 50,110 130,96 176,150 150,176 116,152 76,170 50,240 60,320!", tint(colour, 0.35),
+                    shine=True)
+            for x, y, radius in ((206, 216, 20), (232, 276, 13), (90, 56, 14)):
+                f.ball(x, y, radius, radius * 1.15, tint(colour, 0.35), shine=True)
     if kind == "molten":
-        parts.flame(f, 14, 330, 1.7)
+        parts.fan(f, parts.flame, 0, 480, 160, 44, 3, 1.8)
     elif kind == "glutton":
-        with f.at(150, 300, 0.8, 208):
+        with f.at(150, 180, 1.0, 204):
             gear.sword(f)
+        with f.at(-130, 310, 0.9, -24):
+            gear.shield(f, "#3858b0")
     slime_body(f, colour)
     if kind == "molten":
-        for rock in ("-150,350 -60,306 -20,366 -90,416 -170,410", "70,320 160,366 200,440 120,430 60,380",
+        for rock in ("-180,350 -80,286 -20,346 -90,396 -190,410", "70,296 170,310 220,410 130,400 60,360",
                      "-286,690 -262,620 -196,640 -170,716 -240,732", "180,700 230,650 290,690 270,734 200,734"):
             f.block(rock, "#54384c", texture=CRACKS, ink=FIRE.light)
     elif kind == "glutton":
-        with f.at(-60, 392, 0.36, -24):
+        with f.at(-30, 366, 0.36, -24):
             faces.skull(f, tint(colour, 0.55))
-    faces.eyes(f, 92, 500, 56, shade(f.element.main, 0.1) if kind != "glutton" else "#c05cf0",
-               {"plain": "round", "molten": "cross", "glutton": "sly"}[kind])
-    faces.blush(f, 160, 566, 30)
-    faces.maw(f, 584, 76 if kind == "plain" else 112, 80, 0 if kind == "plain" else 6, smile=0.25,
-              throat=FIRE.glow if kind == "molten" else None)
+    faces.eyes(f, 90, 480, 56, "#c05cf0" if kind == "glutton" else GOLD, "sly" if kind == "glutton" else "cross")
+    faces.blush(f, 160, 550, 30)
+    faces.maw(f, 566, 84 if kind == "spout" else 116, 84, 2 if kind == "spout" else 6, 1.2, 0.25, kind != "spout",
+              FIRE.light if kind == "molten" else None)
 
 
 def slime_king(f, colour):
     parts.blaze(f, 0, 390, 370)
-    for side in f.both():
-        f.limb("180,560,66 284,480,44 296,400,46", colour, shine=True)
-        if side < 0:
-            with f.at(296, 400, 0.9):
-                gear.skull_staff(f)
-            f.ball(296, 400, 46, 42, colour, shine=True)
+    with f.at(-296, 410, 0.95):
+        gear.skull_staff(f)
+    for _ in f.both():
+        dripping_arm(f, colour, 10)
     with f.at(0, -110, (1.05, 1.15)):
         slime_body(f, colour)
-    f.shape("-150,290 0,240 160,290 176,380 150,400 130,350 96,340 76,390 46,340 -40,336 -70,376 -100,340 -130,360 "
-            "-164,420 -186,380", DARK.main, shine=True)
-    with f.at(0, 250, 1.45, -7):
-        gear.crown(f)
+    f.shape("-170,270 -30,216 150,226 216,300 226,400 196,410 170,350 126,330 96,380 56,330 -40,326 -70,366 -100,330 "
+            "-150,350 -190,430 -222,390", DARK.main, shine=True)
+    with f.at(0, 250, 1.3, -7):
+        parts.fan(f, parts.crystal, 0, 90, 90, 44, 7, 1.15, colour=DARK.light)
+        f.limb("-104,-4,14 0,12,16 104,-4,14", GOLD, shine=True)
+        parts.gem(f, 0, 8, 15)
     faces.eyes(f, 100, 456, 58, DARK.main, "fierce", white="#ffeb9a")
     faces.maw(f, 548, 160, 120, 8, 1.9, 0.2)
-    for x in (-280, 270):
+    for x in (-270, 260):
         with f.at(x, 520, 0.3):
             slime_body(f, DARK.main)
             for _ in f.both():
@@ -99,7 +111,7 @@ def whirlwind(f):
 def ghost(f, sheet, kind="lantern"):
     f.glow(0, 400, 360, sheet, 0.4, behind=True)
     if kind == "banshee":
-        f.sym("0,90 140,130 220,260 320,330! 250,370! 310,480! 220,470! 240,590! 0,480", "#5468b8", texture=SCALES)
+        f.sym("0,90 140,130 220,260 320,330! 250,370! 310,480! 220,470! 240,590! 0,480", "#5468b8", texture=GRAIN)
     f.shape("0,130 130,180 184,320 180,470 200,580 290,610! 200,672 130,650! 90,716! 30,664! -40,710! -76,646! "
             "-160,672! -176,520 -184,320 -130,180", sheet, shine=True, fade=f.element.light)
     for x in (-80, 30, 120):
@@ -120,7 +132,7 @@ def ghost(f, sheet, kind="lantern"):
             with f.at(268, 440, 1.2):
                 gear.lantern(f)
         else:
-            parts.flame(f, 270, 290, 0.85, 0, f.element)
+            parts.flame(f, 280, 360, 0.85, 0, f.element)
     faces.eyes(f, 72, 310, 50, f.element.main, "cross" if kind == "lantern" else "sad")
     faces.blush(f, 126, 372)
     if kind == "lantern":
@@ -131,7 +143,7 @@ def ghost(f, sheet, kind="lantern"):
         gear.stitches(f, 0, 410, 6)
         f.shape("-130,190! -70,90 50,50 170,90 240,190! 150,150 130,190! 0,160", "#5468b8", texture=SPOTS, ink=GOLD)
         f.limb("-134,196,20 0,168,22 134,196,20", IVORY, fur=7)
-        f.ball(244, 204, 28, 28, IVORY, fur=7)
+        f.ball(240, 184, 28, 28, IVORY, fur=7)
 
 
 def great_eye(f, x, y, radius, iris, skin):
@@ -162,30 +174,31 @@ def watcher(f, skin, iris, winged=True):
     faces.grin(f, 486, 96, 40)
 
 
-def eye_tyrant(f, skin):
-    parts.sigil(f, 0, 390, 350, 8, DARK)
-    for angle in (-112, 112, -80, 80, -48, 48, -16, 16):
-        stalk = zip((170, 240, 300), (0, 7, 0), (30, 19, 16))
-        f.limb(" ".join("{},{},{}".format(*polar(0, 410, reach, angle + bend), r) for reach, bend, r in stalk), skin,
-               rings=3)
-        x, y = polar(0, 410, 312, angle)
-        f.ball(x, y, 48, 46, skin)
-        faces.eye(f, x, y, 33, "#e83040", "round", slit=True)
-    for angle in (150, 180, 210):
-        parts.spike(f, *polar(0, 430, 200, angle), 1, angle)
-    f.ball(0, 430, 216, 220, skin, texture=SCALES, shine=True)
+def void_eye(f, stone):
+    """An eye in a shell of runestones, ringed by the shards that it has broken off."""
+    parts.sigil(f, 0, 390, 350, palette=DARK)
+    for angle in range(0, 360, 45):
+        with f.at(*polar(0, 390, 250, angle), 1 if angle % 90 == 0 else 0.8, angle):
+            f.block("0,-116 62,-20 36,50 0,64", stone, mirror=True, shine=True)
+            f.block("0,-66 36,-14 0,36", GOLD, mirror=True)
+            f.dot(0, -14, 12, 20, "#e83070", edge=3)
+    f.ball(0, 390, 186, 186, "#3c2468")
+    f.glow(0, 390, 230, DARK.light, 0.9)
+    for angle in range(0, 360, 60):
+        with f.at(0, 390, turn=angle):
+            f.block("0,-208 88,-180 58,-118 0,-134", stone, mirror=True, texture=CRACKS)
+            f.line("-30,-160 -10,-184! 10,-152! 30,-176", DARK.main, 9)
+    great_eye(f, 0, 396, 132, "#e83070", stone)
     for _ in f.both():
-        parts.spike(f, 110, 280, 0.8, 34, GOLD)
-    great_eye(f, 0, 366, 116, DARK.main, skin)
-    parts.gem(f, 0, 244, 17, DARK.main)
-    faces.maw(f, 510, 156, 110, 10, 2.2, 0.25)
+        f.shape("0,350! 70,300 200,236! 150,310 80,344", GOLD, shine=True)
+    parts.gem(f, 0, 320, 19, DARK.main)
 
 
 def void_god(f, shell):
     parts.sigil(f, 0, 340, 385, 12)
     for _ in f.both():
         parts.feather_wing(f, 70, 520, 0.85, "#54287c", DARK.light, 62)
-        parts.feather_wing(f, 90, 340, 1.2, "#3c3054", DARK.main, 4)
+        parts.feather_wing(f, 90, 340, 1.2, "#54287c", DARK.main, 4)
     f.sym("0,280 140,310 130,480 170,690! 96,630! 70,724! 36,660! 0,750!", "#3c2468", fade=DARK.main)
     f.sym("0,290 150,300! 120,420 60,540 0,620!", shell, shine=True)
     f.ball(0, 440, 86, 86, GOLD)

@@ -56,6 +56,9 @@ def turtle(f, skin, shell, kind="shield"):
         for plate in ("8,274 110,290 130,360 60,410 8,390", "140,310 220,390 240,470 170,470 150,370",
                       "80,420 140,386 164,480 250,490 266,550 110,560"):
             f.block(plate, tint(shell, 0.16), texture=CRACKS, ink=f.element.light if kind == "volcano" else None)
+        if kind == "volcano":
+            f.glow(130, 380, 130, opacity=0.6)
+            f.line("0,270 2,400! 64,416! 136,372! 166,478! 262,482", f.element.glow, 15)
     f.sym("0,560 200,570 150,670 0,700", "#e8d098")
     f.limb("-290,570,24 -150,584,26 0,560,26 150,584,26 290,570,24", tint(shell, 0.35), rings=4)
     for _ in f.both():
