@@ -40,7 +40,8 @@ def rabbit(f, coat, iris, antlers=False):
             parts.gem(f, 0, -64, 17, "#c05cf0")
         else:
             f.glow(0, -290, 80, GOLD, 0.6)
-            f.limb("0,-86,36 0,-190,23 0,-316,0", GOLD, rings=2, shine=True)
+            f.limb("0,-100,33 0,-196,22 0,-316,0", GOLD, rings=2, shine=True)
+            f.sym("0,-100! 14,-116! 26,-100! 52,-116! 50,-88! 66,-84! 42,-62 20,-66! 14,-50 0,-36!", pale)
             parts.motes(f, "4,-306,26")
         faces.eyes(f, 74, 10, 43, iris)
         faces.blush(f, 106, 72, 22)
@@ -109,7 +110,8 @@ def hound_head(f, coat, pale, iris, kind="wolf", throat=None):
     for _ in f.both():
         f.shape("30,30! 90,28 130,20! 122,40! 160,52! 126,58! 138,92! 104,84! 94,116! 40,100", pale, edge=False)
         if kind == "cat":
-            for stripe in ("4,-92 30,-88 56,-76", "4,-66 22,-64 40,-54", "104,16 130,14 156,30", "100,50 122,58 136,80"):
+            for stripe in ("4,-92 30,-88 56,-76", "4,-66 22,-64 40,-54",
+                           "104,16 130,14 156,30", "100,50 122,58 136,80"):
                 f.line(stripe, OUTLINE, 15)
         elif kind == "fox":
             f.line("24,-50 34,-72 28,-94", f.element.main, 15)

@@ -52,7 +52,8 @@ def spider(f, shell, mark, lurking=False):
         f.sym("0,200 56,214 64,266 34,290! 30,320! 0,324", mark, edge=False)
         parts.rivets(f, "-28,254 28,254", shell, 17)
     for _ in f.both():
-        for knee, foot in (("250,270", "350,520"), ("266,380", "330,680"), ("226,460", "262,730"), ("160,540", "160,742")):
+        for knee, foot in (("250,270", "350,520"), ("266,380", "330,680"),
+                           ("226,460", "262,730"), ("160,540", "160,742")):
             leg(f, "90,530", knee, foot, shell, 22)
             f.ball(*map(float, knee.split(",")), 26, 26, mark, shine=True)
     f.ball(0, 510, 146, 124, tint(shell, 0.1), fur=12)

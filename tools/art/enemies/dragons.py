@@ -1,7 +1,7 @@
 """Serpents and dragons."""
 from math import atan2, degrees
 
-from kit import GOLD, OUTLINE, polar, shade, tint
+from kit import GOLD, OUTLINE, WATER, polar, shade, tint
 
 from . import faces, heads, parts
 from .faces import IVORY
@@ -129,16 +129,37 @@ def dragon_body(f, skin, rearing=False):
             parts.paw(f, 104, 698, 1.05, skin)
 
 
-def dragon(f, skin, wing, crowned=False):
-    (parts.sigil if crowned else parts.blaze)(f, 0, 350, 350)
+def dragon(f, skin, wing):
+    parts.blaze(f, 0, 350, 350)
     for _ in f.both():
         parts.bat_wing(f, 86, 370, (1.02, 1.5), skin, wing, -3, tint(wing, 0.4))
     dragon_body(f, skin, rearing=True)
-    if crowned:
-        f.sym("0,420 116,390! 90,480 0,560!", GOLD, shine=True)
-        parts.gem(f, 0, 480, 24, "#3f8ce8")
     with f.at(0, 220, 1.05):
-        heads.reptile(f, skin, 1.05, f.element.light, wing, "#3f8ce8" if crowned else GOLD)
+        heads.reptile(f, skin, 1.05, f.element.light, wing)
+
+
+def elder_dragon(f, skin, wing):
+    """Crouched under its wings, with its neck arched down to look the party in the eye."""
+    parts.sigil(f, 0, 330, 320)
+    f.limb("180,620,56 310,580,36 350,450,22 320,360,4", skin, texture=SCALES)
+    for _ in f.both():
+        parts.bat_wing(f, 60, 340, (1.1, 1.45), skin, wing, -8, tint(wing, 0.4))
+    f.ball(210, 590, 84, 104, shade(skin, 0.15), texture=SCALES)
+    parts.paw(f, 266, 696, 1.05, shade(skin, 0.15), GOLD, -14)
+    f.limb("0,460,50 -20,580,42 -10,690,36", shade(skin, 0.15), texture=SCALES)
+    parts.paw(f, -6, 700, 1.05, shade(skin, 0.15), GOLD)
+    neck(f, "80,570,124 76,450,136 60,370,96", skin)
+    f.limb("160,450,58 180,570,44 134,680,38", skin, texture=SCALES, joined=True)
+    f.limb("112,630,12 152,648,13 192,640,12", GOLD, shine=True)
+    parts.paw(f, 128, 698, 1.15, skin, GOLD)
+    spine = "70,400,74 40,270,54 -80,236,48 -166,340,46 -160,500,52"
+    for x, y, radius, nx, ny in ribs(spine)[5:-7:3]:
+        parts.spike(f, x - nx * radius * 0.85, y - ny * radius * 0.85, 0.66, degrees(atan2(-nx, ny)), GOLD)
+    f.limb(spine, skin, texture=SCALES, joined=True, shine=True)
+    f.limb("-16,400,17 64,424,19 146,380,17", GOLD, shine=True)
+    parts.gem(f, 66, 440, 26, WATER.main)
+    with f.at(-156, 566, 0.94, 6):
+        heads.reptile(f, skin, 1.0, WATER.light, wing, WATER.main)
 
 
 def storm_serpent(f, skin):

@@ -26,7 +26,7 @@ class Figure:
     def __init__(self, element, seed):
         self.element = element
         self.rng = random.Random(seed)
-        self.face = (0, GROUND / 2)
+        self._face = (0, GROUND / 2)
         self._matrix = (1, 0, 0, 1, 0, 0)
         self._solids = []
         self._points = []
@@ -54,7 +54,7 @@ class Figure:
             yield -1
 
     def mark_face(self, x=0, y=0):
-        self.face = self._place([(x, y)])[0]
+        self._face = self._place([(x, y)])[0]
 
     def _place(self, points):
         a, b, c, d, e, f = self._matrix
@@ -106,7 +106,7 @@ class Figure:
             path_data([ring]), canvas.linear(left * .6 + right * .4, top, left * .4 + right * .6, bottom, *stops)))
         if texture:
             self._fill(scatter(texture, ring, self.rng), ink or shade(colour, 0.6), 0.9 if ink else 0.42)
-        self._fill(band(dark_side, TO_LIGHT, _flush, _depth(thick * 0.42)), shade(fade or colour, 0.54), 0.62)
+        self._fill(band(dark_side, TO_LIGHT, _flush, _depth(thick * 0.42)), shade(colour, 0.54), 0.6)
         if edge:
             self._light(ring, colour, thick, shine)
             data = path_data([ring[:len(ring) - gap]], closed=not gap)
@@ -201,6 +201,11 @@ class Figure:
         bottom = max(bottom, GROUND)
         side = SIZE * max((bottom - top) / (GROUND - MARGIN), 2 * max(-left, right) / (SIZE - 2 * MARGIN))
         return -side / 2, bottom - side * GROUND / SIZE, side
+
+    def face_offset(self):
+        """Where the face lies from the picture's centre, in its pixels, y up."""
+        left, top, side = self.frame()
+        return ((self._face[0] - left) / side - 0.5) * SIZE, (0.5 - (self._face[1] - top) / side) * SIZE
 
     def svg(self):
         left, top, side = self.frame()

@@ -64,6 +64,12 @@ def bird_feet(f, x, y, size=1):
         parts.talons(f, x, y, size * 0.62, BEAK, 170, "#3c3654")
 
 
+def folded_wings(f, colour, tips):
+    for _ in f.both():
+        for x, y, size, turn in ((160, 420, 1.25, 166), (146, 420, 1.3, 180), (130, 410, 1, 192), (150, 380, 0.7, 172)):
+            parts.feather(f, x, y, (size * 1.4, size), turn, colour, tips)
+
+
 def owl(f, coat, pale, sealing=False):
     if sealing:
         parts.sigil(f, 0, 370, 300)
@@ -76,9 +82,8 @@ def owl(f, coat, pale, sealing=False):
     bird_feet(f, 66, 676)
     f.sym("0,300 130,350 168,510 116,646 0,684", coat, texture=FEATHERS)
     f.ball(0, 540, 108, 124, pale, edge=False, texture=FEATHERS)
-    for _ in () if sealing else f.both():
-        for x, y, size, turn in ((160, 420, 1.25, 166), (146, 420, 1.3, 180), (130, 410, 1.0, 192), (150, 380, 0.7, 172)):
-            parts.feather(f, x, y, (size * 1.4, size), turn, shade(coat, 0.15), pale)
+    if not sealing:
+        folded_wings(f, shade(coat, 0.15), pale)
     with f.at(0, 300, turn=-12):
         f.sym("0,-130 110,-108 170,-10 140,94 0,136", coat, fur=12, texture=FEATHERS)
         for _ in f.both():

@@ -2,7 +2,7 @@
 from kit import FIRE, GOLD, LEATHER, OUTLINE, STEEL, WHITE, WOOD, shade, tint
 
 from .faces import IVORY, skull
-from .parts import bubble, feather, gem, motes, orb, rivets, spike
+from .parts import bubble, fan, feather, flame, gem, motes, orb, rivets, spike
 
 IRON = "#6d7492"
 
@@ -188,3 +188,13 @@ def feathered_cap(f):
     feather(f, 50, -30, 0.95, 48, "#e8553c")
     f.shape("-150,30! -90,-40 -20,-104 60,-96 110,-30 140,16! 0,6", f.element.dark)
     f.line("-120,12 0,-12 120,0", GOLD, 14)
+
+
+def fireball(f):
+    fan(f, flame, 0, -20, 24, 24, 3, 1.6)
+    motes(f, "-56,-220,14 50,-260,18")
+
+
+def flaming_crest(f):
+    fan(f, flame, 0, 20, 50, 26, 3, 1.0)
+    f.limb("-96,8,11 0,-8,13 96,8,11", IVORY)

@@ -21,13 +21,15 @@ ROSTER = {
     8: (SILVER, constructs.mimic, WOOD, GOLD),  # Switcheroo
     9: (SILVER, robed.witch, "#6c4898", "#a8c880"),  # Wicked Elixir
     10: (FIRE, flyers.bat, "#d83c48", "#f0682c"),  # Hovering
-    11: (FIRE, bipeds.runt, "#e07850", "#54406c", heads.goblin, gear.club, gear.horned_helm, gear.flask),  # Potion Break
+    # Potion Break
+    11: (FIRE, bipeds.runt, "#e07850", "#54406c", heads.goblin, gear.club, gear.horned_helm, gear.flask),
     12: (FIRE, beasts.hound, "#64486c", "#c8644c", GOLD, "wolf", True),  # Wild Howl
     13: (FIRE, bugs.spider, "#64406c", "#f8602c"),  # Death Trap
     14: (FIRE, beasts.hound, "#f08a30", "#fbeed4", "#58d070", "cat"),  # Beast Eye
     15: (FIRE, bipeds.skeleton, "#c03838", gear.sword, gear.horned_helm, gear.shield),  # Revenge Curse
     16: (FIRE, spirits.wisp),  # Wall of Flame
-    17: (FIRE, bipeds.brute, "#e08858", "#a82838", heads.orc, gear.club, "#54406c"),  # Power Focus
+    # Power Focus
+    17: (FIRE, bipeds.brute, "#d8684c", "#54406c", heads.orc, gear.fireball, None, None, gear.flaming_crest),
     18: (FIRE, robed.jack, "#7c3868"),  # Chaos Illusion
     19: (FIRE, constructs.knight, "#c84840", "#54406c", "element", gear.sword, gear.shield),  # Flame Shield
     20: (WATER, spirits.slime, "#3fa8f0"),  # Slime Spray
@@ -43,7 +45,8 @@ ROSTER = {
     30: (WIND, plants.maneater, "#58b848", "#f078a8"),  # Nutrient Drain
     31: (WIND, flyers.owl, "#5c9a58", "#eef0c8", True),  # Skill Seal
     32: (WIND, spirits.watcher, "#58a058", "#e83060"),  # Sinister Gaze
-    33: (WIND, bipeds.runt, "#58b058", "#7a4890", heads.goblin, gear.skull_staff, bipeds.plumes, gear.flask),  # Dark Tonic
+    # Dark Tonic
+    33: (WIND, bipeds.runt, "#58b058", "#7a4890", heads.goblin, gear.skull_staff, bipeds.plumes, gear.flask),
     34: (WIND, plants.treant, "#9c6c44", "#48a848"),  # Regeneration
     35: (WIND, spirits.ghost, "#e8f8e4"),  # Ghost
     36: (WIND, robed.wraith, "#3c7868"),  # Spectral Hug
@@ -52,7 +55,7 @@ ROSTER = {
     39: (WIND, bugs.spider, "#48886c", "#d8f040", True),  # Creep Up
     40: (SILVER, flyers.griffin, "#c89450", "#f0eef8"),  # Whirlwind
     41: (SILVER, bipeds.minotaur, "#98643c"),  # Crush
-    42: (SILVER, dragons.dragon, "#dce0f0", "#e8b040", True),  # Dragon's Judgment
+    42: (SILVER, dragons.elder_dragon, "#dce0f0", "#e8b040"),  # Dragon's Judgment
     43: (FIRE, bipeds.fire_oni, "#d83c38"),  # Fist of Rage
     44: (FIRE, swimmers.turtle, "#d0603c", "#5c4058", "volcano"),  # Volcanic Break
     45: (FIRE, beasts.fox_spirit, "#f8ecdc"),  # Curse Flare

@@ -17,9 +17,10 @@ def slime_body(f, colour):
 
 
 def dripping_arm(f, colour, lift):
-    with f.at(190, 540, turn=-lift):
-        f.shape("-10,-50 50,-60 84,-110 124,-116 140,-74 128,-20 132,30 114,50 100,16 70,26 -10,50", colour, shine=True)
-        f.ball(120, 84, 13, 17, colour, shine=True)
+    with f.at(180, 560, turn=-lift):
+        f.shape("-10,-64 44,-70 62,-110 52,-150 76,-168 94,-150 118,-166 138,-144 146,-100 136,-40 138,14 120,30 "
+                "106,4 66,34 -10,56", colour, shine=True)
+        f.ball(126, 66, 12, 16, colour, shine=True)
 
 
 def slime(f, colour, kind="spout"):
@@ -47,13 +48,13 @@ def slime(f, colour, kind="spout"):
             faces.skull(f, tint(colour, 0.55))
     faces.eyes(f, 90, 480, 56, "#c05cf0" if kind == "glutton" else GOLD, "sly" if kind == "glutton" else "cross")
     faces.blush(f, 160, 550, 30)
-    faces.maw(f, 566, 84 if kind == "spout" else 116, 84, 2 if kind == "spout" else 6, 1.2, 0.25, kind != "spout",
+    faces.maw(f, 566, 84 if kind == "spout" else 116, 84, 6, 1.8, 0.25, kind != "spout",
               FIRE.light if kind == "molten" else None)
 
 
 def slime_king(f, colour):
     parts.blaze(f, 0, 390, 370)
-    with f.at(-296, 410, 0.95):
+    with f.at(-300, 390, 0.95):
         gear.skull_staff(f)
     for _ in f.both():
         dripping_arm(f, colour, 10)
