@@ -20,6 +20,7 @@ enum class EnemyCol {
 };
 
 // An enemy in its room. The picture is an upright sheet ten field units square at scale 1, placed by its centre.
+// Every picture is square: where a row's width and height differ, show it at the height so that it keeps its shape.
 enum class EnemyGraficCol {
     ScaleX,  // width
     ScaleZ,  // height
