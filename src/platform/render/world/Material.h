@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/Sprite.h"
+#include "platform/render/mesh/Mesh.h"
 
 // How the surface of a mesh is drawn. Colour, metal and gloss belong to the vertices, so most meshes need only one.
 struct Material {
@@ -18,6 +19,8 @@ struct Material {
     bool relief = false;
     bool castsShadow = false;
     bool receivesShadow = false;
+    // A plainer mesh that casts the shadow in place of the one that is seen.
+    MeshRef shadowMesh;
 
     bool operator==(const Material&) const = default;
 };

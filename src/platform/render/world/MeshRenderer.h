@@ -11,7 +11,7 @@
 class MeshRenderer : public Roster<MeshRenderer> {
 public:
     MeshRenderer() = default;
-    MeshRenderer(MeshRef shape, Material surface) : mesh(std::move(shape)), material(surface) {}
+    MeshRenderer(MeshRef shape, Material surface) : mesh(std::move(shape)), material(std::move(surface)) {}
 
     MeshRef mesh;
     Material material;
