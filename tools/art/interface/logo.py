@@ -23,7 +23,7 @@ LETTERS = {
     "O": (124, ["M62-3C146-3 146 143 62 143C-22 143-22-3 62-3ZM62 13C18 13 18 127 62 127C106 127 106 13 62 13Z"]),
 }
 TITLE = "THRENMOOR"
-SPACING = 3
+SPACING = 7
 
 
 def lettering(c):
@@ -41,7 +41,7 @@ def lettering(c):
 
 
 def logo():
-    c = Icon(1140, 420)
+    c = Icon(1180, 430)
     c.put(nature.sun, at=(0, -86), size=1.16)
     c.bold(treasure.coin, at=(0, -96), size=0.72)
     for _ in c.mirror():
