@@ -165,7 +165,7 @@ constexpr Row<int, SkillCol> kSkillDatas[] = {
     {Fog, 1, 0, 0,                                    -1, 10, Shots,   19, 1, 4,   0},  // 147 Water Smoke
     {DefChange, 80, Element::Any, 0,                  14, 10, Shots,   20, 1, 4,   0},  // 148 Ice Armor
     {DropObjects, 4, 3, DeadCoin,                     18,  0, Instant, 17, 2, 4,   0},  // 149 Coin of the Dead
-    {Attack, 130, Element::Water, Status::Freeze,      0,  2, Instant, 20, 0, 4,  40},  // 150 Freezing Blade
+    {Attack, 130, Element::Water, Status::Paralysis,      0,  2, Instant, 20, 0, 4,  40},  // 150 Freezing Blade
     {ElementShield, 1, 0, 0,                          16, 10, Shots,   22, 1, 4,   0},  // 151 Water Shield
     {RemoveObjects, 6, WindCoin, 0,                   11,  0, Instant, 16, 3, 3,   0},  // 152 Dream Haze
     {ConvertCoins, 3, ParalysisPotion, 0,             11,  0, Instant, 18, 3, 4,   0},  // 153 Paralytic Mist
@@ -236,7 +236,7 @@ constexpr Row<int, SkillCol> kSkillDatas[] = {
     {ConvertCoins, 6, DeadCoin, 0,                    11,  0, Instant, 19, 3, 4,   0},  // 218 Song of the Dead
     {BreakGuard, 80, 0, 0,                            14, 10, Shots,   20, 1, 4,   0},  // 219 Iron Wall Stance
     {InflictStatus, Status::Seal, 100, 0,             -1,  8, Shots,   22, 1, 5,   0},  // 220 Void Field
-    {StatusOnSkill, Status::Freeze, 4, 0,             23, 12, Shots,   20, 1, 4,   0},  // 221 Freezing Gaze
+    {StatusOnSkill, Status::Paralysis, 4, 0,             23, 12, Shots,   20, 1, 4,   0},  // 221 Freezing Gaze
     {BarrierOnHit, 130, 0, 0,                         16,  8, Shots,   22, 1, 4,   0},  // 222 Hatred Accumulation
     {HealOnHit, 60, 0, 0,                             14, 10, Shots,   22, 1, 5,   0},  // 223 Enhanced Regeneration
     {ExchangeObjects, 2, WaterCoin, DarkPotion,       11,  0, Instant, 19, 3, 4,   0},  // 224 Dark Water
