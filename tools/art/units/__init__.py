@@ -1,8 +1,7 @@
 """The recruitable heroes and the townsfolk."""
 
-from .figure import Figure
 from .placement import placement
-from .portraits import full_picture, unit_pictures
+from .portraits import person_picture, unit_pictures
 from .roster import HEROES, PEOPLE
 
 UNIT_FAMILIES = ("Unit/Unit", "UnitIcon/UnitIcon", "UnitIcon_Long/UnitIcon_Long")
@@ -13,4 +12,4 @@ def pictures():
         for family, svg in zip(UNIT_FAMILIES, unit_pictures(hero, *placement(unit_id))):
             yield f"{family}_{unit_id}", svg
     for name, person in PEOPLE.items():
-        yield f"People/{name}", full_picture(Figure(person))
+        yield f"People/{name}", person_picture(person)

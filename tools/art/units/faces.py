@@ -8,6 +8,7 @@ from .outline import along, mapped, mirrored, moved, oval, points, ribbon, sharp
 from .pen import Layer
 
 HEAD = points("-112,-60 -114,8 -101,62 -56,101 12,119 72,97 107,56 116,0 112,-60 62,-122 -62,-122")
+SQUARE_HEAD = HEAD[:2] + points("-106,70 -62,108 12,124 76,104 111,64") + HEAD[7:]
 # The head is turned a little, so the far eye is narrower: (x, width).
 EYE_PLACES = ((-44, -1.04), (65, .92))
 EYE_LEVEL = 26
@@ -57,10 +58,11 @@ def _open_eye(pen, style, colour, side, lash):
     pen.flat(oval(x + side * radius * .45, y + tall * .35, radius * .16), WHITE, .95)
 
 
-def _closed_eye(pen, lash, happy):
+def _closed_eye(pen, lash, happy, lashes):
     spine = "-27,14 -10,-4 14,-5 34,13" if happy else "-27,6 -10,17 14,17 35,3"
     pen.flat(ribbon(spine, (2, 9, 9, 3)), lash)
-    pen.flick("24,5 34,4 43,-1" if happy else "22,14 31,17 41,15", lash, 5)
+    if lashes:
+        pen.flick("24,5 34,4 43,-1" if happy else "22,14 31,17 41,15", lash, 5)
 
 
 def _gape(pen, outline, teeth=None):
@@ -72,7 +74,8 @@ def _gape(pen, outline, teeth=None):
 
 
 def _mouth(pen, kind):
-    lines = {"smile": "-18,-3 0,5 18,-4", "smirk": "-15,2 4,3 20,-8", "set": "-14,2 0,0 14,2", "frown": "-15,5 0,-2 15,5",
+    lines = {"smile": "-18,-3 0,5 18,-4", "smirk": "-15,2 4,3 20,-8", "set": "-14,2 0,0 14,2",
+             "frown": "-15,5 0,-2 15,5",
              "cat": "-19,-4 -10,4 0,-2! 10,4 19,-4"}
     gapes = {"laugh": ("-20,-7! 0,-5 20,-8! 13,13 0,20 -13,13", sharp("-22,-12 22,-12 20,-1 -20,0")),
              "fang": ("-19,-5! 0,-4 21,-9! 13,12 0,17 -12,11", sharp("5,-8 17,-10 12,5")),
@@ -91,23 +94,24 @@ def face(figure, eyes, colour, mouth, brows=CALM, shut="", other_eye=None, blush
     pen, skin = figure.head.on(Layer.FACE), figure.skin
     for ear in pen.both_sides():
         ear.part("104,6 124,0 130,24 118,50 100,54", skin, 7)
-    pen.part(HEAD, skin, 7)
+    pen.part(SQUARE_HEAD if figure.build > 1 else HEAD, skin, 7)
     lash = mix(contour(figure.hair), INK, .7)
     for index, (x, wide) in enumerate(EYE_PLACES):
         side = 1 if wide > 0 else -1
-        pen.glow(x + side * 14, 66, 36, "#ff6f80", blush, within=HEAD)
-        if blush > .3:
+        if blush:
+            pen.glow(x + side * 14, 66, 36, "#ff6f80", blush, within=HEAD)
+        if blush > .3 and eyes.lashes:
             for step in (-10, 0, 10):
                 pen.flick(moved("3,61 0,66 -3,72", x + side * 14 + step), "#ee6070", 2.6, .7)
         eye = pen.at(x, EYE_LEVEL, wide=wide)
         if shut in ("happy", "serene") or (shut == "wink" and index):
-            _closed_eye(eye, lash, shut != "serene")
+            _closed_eye(eye, lash, shut != "serene", eyes.lashes)
         else:
             _open_eye(eye, eyes, other_eye if index and other_eye else colour, side, lash)
         brow = [complex(along_x, height - (eyes.top + 28) * -.45) for along_x, height in zip((-24, 4, 31), brows)]
         widths = (3, 5.5, 0) if eyes.lashes else (8, 9, 2)
         eye.on(Layer.HAT).flat(ribbon(brow, widths), contour(figure.hair), .85)
-    pen.flick("19,53 22,60 17,64", mix(shade(skin), LIP, .4), 4)
+    pen.flick("18,36 27,59 14,65" if figure.build > 1 else "19,53 22,60 17,64", mix(shade(skin), LIP, .4), 4.5)
     _mouth(pen.at(14, 83), mouth)
 
 
@@ -122,11 +126,12 @@ def pointed_ears(figure):
 def glasses(figure, frame=GOLD, monocle=False):
     pen = figure.head.on(Layer.HAT)
     for x, wide in EYE_PLACES[monocle:]:
-        lens = oval(x, 32, 44 * abs(wide), 39)
-        pen.flat(lens, ICE, .16)
-        pen.flat(moved(sharp("34,0 46,8 6,74 -6,70"), x), WHITE, .35, within=lens)
-        pen.line(lens, frame, 5, closed=True)
-    pen.line("102,52 122,110 104,160" if monocle else "2,26 13,21 24,26", frame, 4)
+        lens = oval(x, 30, 46 * abs(wide), 42)
+        pen.flat(lens, ICE, .08)
+        pen.flat(moved(sharp("34,0 46,8 6,74 -6,70"), x), WHITE, .22, within=lens)
+        pen.line(lens, contour(frame), 6.5, closed=True)
+        pen.line(lens, frame, 3, closed=True)
+    pen.line("102,52 122,110 104,160" if monocle else "2,26 13,21 24,26", shade(frame), 4)
 
 
 @piece
@@ -152,6 +157,14 @@ def markings(figure, colour):
 
 
 @piece
+def wrinkles(figure):
+    for x, wide in EYE_PLACES:
+        pen = figure.head.on(Layer.FACE).at(x, EYE_LEVEL, wide=wide)
+        for crease in ("-16,27 4,33 24,27", "34,10 42,15 48,22", "-30,-78 -4,-84 20,-80"):
+            pen.flick(crease, mix(shade(figure.skin), LIP, .25), 4)
+
+
+@piece
 def scar(figure):
     pen = figure.head.on(Layer.FACE)
     for cut in ("-84,56 -68,72 -50,86", "-56,60 -68,72 -78,84"):
@@ -162,7 +175,8 @@ def scar(figure):
 def beard(figure, length=70, moustache=True):
     pen, colour = figure.head.on(Layer.FACE).at(12), figure.hair
     outline = mirrored("0,104 30,96 48,74! 84,66 108,30! 114,84 98,130! 88,116! 62,160! 52,146! 0,190!")
-    pen.part(mapped(outline, lambda p: p if p.imag < 110 else complex(p.real, 110 + (p.imag - 110) * length / 80)), colour, 14)
+    pen.part(mapped(outline, lambda p: p if p.imag < 110 else complex(p.real, 110 + (p.imag - 110) * length / 80)),
+             colour, 14)
     for side in pen.both_sides():
         side.flick([30 + 112j, complex(26, 112 + length * .35), complex(12, 108 + length * .75)], shade(colour), 6)
         if moustache:

@@ -11,10 +11,12 @@ DOME = points("138,-8 131,-84 84,-147 4,-168 -80,-149 -131,-86 -140,-8")
 
 # Tips and notches of the locks, from the left cheek to the right.
 SWEPT = "-116,92 -99,-26 -84,8 -56,-70 -30,-10 -18,-62 20,20 30,-64 66,-6 76,-58 100,10 105,-24 118,86"
-BLUNT = "-124,112 -100,116 -97,-30 -92,-10 -56,-13 -50,-62 -44,-13 6,-12 12,-70 18,-12 66,-13 70,-58 76,-12 100,-9 103,-30 104,112 126,108"
+BLUNT = ("-124,112 -100,116 -97,-30 -92,-10 -56,-13 -50,-62 -44,-13 6,-12 12,-70 18,-12 66,-13 "
+         "70,-58 76,-12 100,-9 103,-30 104,112 126,108")
 PARTED = "-112,112 -101,-6 -90,16 -66,-52 -58,-20 4,-110 64,-22 72,-54 98,14 105,-8 116,106"
 CURTAIN = "-108,120 -98,-18 -82,4 -62,-50 -20,-96 12,26 22,-50 34,-6 44,-94 80,-48 98,6 104,-18 112,114"
-SHAGGY = "-132,58 -108,-6 -104,40 -86,-48 -66,-4 -46,-74 -22,-16 -10,-58 12,16 36,-72 56,-14 72,-62 98,10 104,-30 130,52"
+SHAGGY = ("-132,58 -108,-6 -104,40 -86,-48 -66,-4 -46,-74 -22,-16 -10,-58 12,16 36,-72 56,-14 72,-62 "
+          "98,10 104,-30 130,52")
 VEILED = "-116,90 -100,-20 -88,0 -62,-62 -52,-28 -28,-92 22,44 28,-10 64,72 72,10 100,84 108,30 128,92"
 SIDELONG = "-112,100 -102,-14 -94,16 -70,-24 -66,0 -14,-50 -26,-10 34,-62 58,-104 84,-46 100,4 105,-22 116,92"
 SLICK = "-118,42 -100,-44 -82,-62 -58,-88 -40,-74 -16,-96 -6,-22 22,-94 48,-76 66,-90 88,-60 103,-44 120,38"
@@ -26,7 +28,8 @@ def _locks(corners, bend=.15):
     corners, edge = points(corners), []
     for start, end in zip(corners, corners[1:]):
         middle = (start + end) / 2
-        edge += [Corner(start), middle + max(-1, min(1, (middle.real - 30) / 60 - .25)) * bend * abs((end - start).imag)]
+        edge += [Corner(start),
+                 middle + max(-1, min(1, (middle.real - 30) / 60 - .25)) * bend * abs((end - start).imag)]
     return edge + [Corner(corners[-1])]
 
 
@@ -45,7 +48,7 @@ def lock(pen, spine, width, colour, tip=None):
 def _tress(pen, spine, width, colour, tip):
     """A thick lock between two that stray from it."""
     spine = points(spine)
-    for stray, length, tone in ((-.62, .84, shade(colour)), (.7, .76, mix(colour, shade(colour), .5))):
+    for stray, length, tone in ((-1, .86, shade(colour)), (1.15, .72, mix(colour, shade(colour), .5))):
         samples = [(along(spine, t * length), t) for t in (0, .33, .66, 1)]
         lock(pen, [at + way * 1j * stray * width * t for (at, way), t in samples], width * .6, tone, tip)
     lock(pen, spine, width, colour, tip)
@@ -57,15 +60,18 @@ def fringe(figure, cut):
     outline = _locks(edge, .11) + DOME
     _behind(figure).part(oval(0, -20, 132, 128), shade(colour), 0)
     figure.head.on(Layer.FACE).flat(moved(outline, 3 + 13j), shade(figure.skin), .8, within=HEAD)
-    pen.part(_locks(mapped(edge[1:-1], lambda p: complex(p.real * .9 - 10, p.imag * .9 - 12)), .2) + [110 - 80j, -110 - 80j],
+    pen.part(_locks(mapped(edge[1:-1], lambda p: complex(p.real * .9 - 10, p.imag * .9 - 12)), .2) + [100 - 90j, -150j,
+                                                                                                      -100 - 90j],
              shade(colour), 0, line=2.4)
     pen.part(outline, colour, 13)
     pen.fade(outline, -175, -50, shade(colour), shade(colour), (.55, 0))
     pen.fade(outline, -60, 70, light(colour), light(colour), (0, .5))
     arc = [complex(x, -112 + x * x / 290) for x in range(-112, 113, 14)]
-    gleam = ([Corner(p + (CROWN - p) * (.04, .2, .07, .12)[i % 4]) for i, p in enumerate(arc)]
-             + [Corner(p - (CROWN - p) * (.08, .3, .05)[i % 3]) for i, p in enumerate(arc)][::-1])
-    pen.flat(gleam, light(colour, .45), .85, within=outline)
+    pen.flat(ribbon(arc[::4], (8, 40, 44, 40, 8)), light(colour, .3), .4, within=outline)
+    for i, at in enumerate(arc):
+        reach = (at - CROWN) / abs(at - CROWN) * (11, 23, 15, 8, 19)[i % 5]
+        pen.flick([at - reach * .8, at + at.real * .015, at + reach * 1.2], light(colour, .6 if at.real < 20 else .42),
+                  (9, 12, 7)[i % 3], .9)
     for before, notch, after in zip(edge, edge[1:], edge[2:]):
         if notch.imag < min(before.imag, after.imag):
             middle = notch + (CROWN - notch) * .36 + notch.real * .17
@@ -77,25 +83,29 @@ def fringe(figure, cut):
 
 @piece
 def sidelocks(figure, length=230, tip=None):
-    for pen in figure.head.on(Layer.HAIR).both_sides():
-        lock(pen, [122 - 50j, 126 + 50j, complex(104, length * .66), complex(112, length)], 34, figure.hair, tip)
+    for pen in figure.head.on(Layer.FACE).both_sides():
+        lock(pen, [116 - 60j, 127 + 50j, complex(108, length * .66), complex(120, length)], 36, figure.hair, tip)
 
 
 @piece
 def cowlick(figure):
-    figure.head.on(Layer.HAIR).part("0,-162! 4,-205 40,-232 84,-214! 44,-214 22,-194 18,-162!", figure.hair, 5)
+    pen = _behind(figure)
+    pen.part("14,-156! -2,-188 -34,-200! -12,-180 -4,-156!", figure.hair, 4)
+    pen.part("8,-156! 10,-200 44,-228 92,-206! 50,-208 26,-190 18,-156!", figure.hair, 5)
 
 
 @piece
 def cropped(figure):
-    edge = "-128,-90 -166,-14 -142,-18 -158,56 -126,38 -118,104 -84,84 -60,122 60,122 86,84 120,100 126,36 158,50 142,-20 164,-22 126,-92"
+    edge = ("-128,-90 -166,-14 -142,-18 -158,56 -126,38 -118,104 -84,84 -66,126 -40,104 40,104 66,126 "
+            "86,84 120,100 126,36 158,50 142,-20 164,-22 126,-92")
     _behind(figure).part(_locks(edge, -.1), mix(figure.hair, shade(figure.hair), .4), 16)
 
 
 @piece
 def bob(figure, length=135):
     pen = _behind(figure)
-    outline = mirrored([-160j, 110 - 120j, 152 - 10j, complex(160, length - 60), Corner(128, length), Corner(122, length - 24),
+    outline = mirrored([-160j, 110 - 120j, 152 - 10j, complex(160, length - 60), Corner(128, length),
+                        Corner(122, length - 24),
                         Corner(88, length + 6), complex(0, length - 10)])
     pen.part(outline, figure.hair, 18)
     pen.flat(oval(0, 90, 112, 110), shade(shade(figure.hair)), within=outline)
@@ -106,6 +116,10 @@ def bob(figure, length=135):
 @piece
 def spikes(figure, reach=215, sweep=-14, spread=118):
     pen = _behind(figure)
+    for angle in range(-spread + 13, spread, 26):
+        pen.part(ribbon([polar(80, angle) - 26j, polar(reach * .6, angle) - 26j,
+                         polar(reach * .86, angle + sweep * 1.4) - 26j], (70, 56, 0)),
+                 shade(figure.hair), 0)
     for index, angle in enumerate(sorted(range(-spread, spread + 1, 26), key=abs, reverse=True)):
         length = reach - (index % 3) * 16 - abs(angle) * .16
         spine = [polar(80, angle) - 26j, polar(length * .68, angle) - 26j, polar(length, angle + sweep) - 26j]
@@ -115,27 +129,31 @@ def spikes(figure, reach=215, sweep=-14, spread=118):
 @piece
 def long_hair(figure, length=430, spread=190, wave=0, wind=-30, tip=None):
     pen, colour = _behind(figure), figure.hair
-    pen.part(mirrored([-140j, 120 - 60j, complex(spread * .72, length * .6), complex(spread * .4, length * .84), length * .8j]),
+    pen.part(mirrored([-140j, 120 - 60j, complex(spread * .72, length * .6), complex(spread * .4, length * .84),
+                       length * .8j]),
              shade(shade(colour)), 0)
     for reach, share, tone in ((.5, 1, shade(colour)), (1.16, .74, mix(colour, shade(colour), .5)), (.88, .96, colour)):
         for side in (-1, 1):
             end = spread * reach
-            spine = [complex(side * (100 + (end - 100) * t ** .8 + wave * sway) + wind * t * t, -90 + (length * share + 90) * t)
+            spine = [complex(side * (100 + (end - 100) * t ** .8 + wave * sway) + wind * t * t,
+                             -90 + (length * share + 90) * t)
                      for t, sway in ((0, 0), (.25, .7), (.5, -.6), (.75, 1), (1, -.8))]
             lock(pen, spine, 76, tone, tip)
 
 
 @piece
-def ponytail(figure, tie, length=330, tip=None):
-    pen = _behind(figure)
-    _tress(pen, [-70 - 130j, -160 - 186j, -232 - 70j, complex(-226, length * .42), complex(-310, length)], 92, figure.hair, tip)
+def ponytail(figure, tie, length=330, tip=None, side=-1):
+    pen = _behind(figure).at(0, wide=-side)
+    _tress(pen, [-70 - 130j, -160 - 186j, -232 - 70j, complex(-226, length * .42), complex(-310, length)], 92,
+           figure.hair, tip)
     pen.part(ribbon("-122,-132 -104,-152 -80,-168", (22, 26, 22), cap=1), tie, 6)
 
 
 @piece
 def twin_tails(figure, length=360, tip=None):
     for pen in _behind(figure).both_sides():
-        _tress(pen, [100 - 112j, 178 - 112j, complex(208, length * .16), complex(192, length * .58), complex(250, length)],
+        _tress(pen, [100 - 112j, 178 - 112j, complex(208, length * .16), complex(192, length * .58),
+                     complex(250, length)],
                74, figure.hair, tip)
 
 

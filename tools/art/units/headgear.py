@@ -14,7 +14,8 @@ def _hat(figure):
 
 
 def leaf(pen, colour, length=60, line=3.4):
-    pen.part(mirrored([Corner(0, 0), complex(length * .24, -length * .42), Corner(0, -length)]), colour, length * .13, line)
+    pen.part(mirrored([Corner(0, 0), complex(length * .24, -length * .42), Corner(0, -length)]), colour, length * .13,
+             line)
     pen.flick([0j, -length * .4j, -length * .85j], contour(colour), 3, .6)
 
 
@@ -27,7 +28,8 @@ def blossom(pen, colour, petals=5):
 
 def _plume(pen, colour):
     spine = "0,0 -30,-70 -90,-112 -160,-104"
-    pen.part(scalloped("0,0 12,-80 -70,-146 -170,-104", 7, 11) + scalloped("-170,-104 -96,-78 -46,-44 0,0", 5, 9)[1:-1], colour, 10)
+    pen.part(scalloped("0,0 12,-80 -70,-146 -170,-104", 7, 11) + scalloped("-170,-104 -96,-78 -46,-44 0,0", 5, 9)[1:-1],
+             colour, 10)
     pen.flick(spine, contour(colour), 4, .6)
 
 
@@ -70,9 +72,11 @@ def witch_hat(figure, colour, band, charm=None, ragged=False):
     rim = "236,14 130,-44 0,-58 -130,-44 -236,14"
     frame.on(Layer.CAPE).part(oval(0, 14, 232, 66), shade(shade(colour)), 0)
     pen = frame.on(Layer.HAT)
-    front = scalloped("-236,14 -120,10 0,8 120,10 236,14", 7, 13, True) if ragged else points("-236,14! -130,22 0,12 130,22 236,14!")
+    front = scalloped("-236,14 -120,10 0,8 120,10 236,14", 7, 13,
+                      True) if ragged else points("-236,14! -130,22 0,12 130,22 236,14!")
     pen.part(front + points(rim)[1:-1], colour, 12, shine=5)
-    cone = pen.part("-116,-28! -84,-96 -66,-140! -120,-136 -168,-100! -140,-166 -50,-196 20,-170 76,-96 116,-28! 0,-16", colour, 22, shine=6)
+    cone = pen.part("-116,-28! -84,-96 -66,-140! -120,-136 -168,-100! -140,-166 -50,-196 20,-170 76,-96 116,-28! 0,-16",
+                    colour, 22, shine=6)
     pen.flick("-66,-140 -30,-134 10,-142", contour(colour), 5, .7)
     pen.patch(ribbon("-130,-48 0,-34 130,-48", (36, 36)), band, cone)
     if charm:
@@ -93,12 +97,15 @@ def top_hat(figure, colour, band):
 def feathered_cap(figure, colour, feather, wide=False):
     pen = _hat(figure).at(0, -104, -8)
     _plume(pen.at(-60, -26, -8), feather)
-    pen.part("-122,0! -96,-66 -30,-104 60,-84 124,-4!", colour, 18, shine=5)
+    pen.part("-122,0! -96,-66 -30,-104 60,-84 124,-4!" if wide else "-126,0! -104,-70 -66,-134! 0,-100 76,-66 136,-4!",
+             colour, 18, shine=5)
+    pen.flick("-56,-96 -30,-64 -26,-34", shade(colour), 10)
     if wide:
         pen.part("-186,-62! -110,-50 0,-14 120,-24 214,4! 120,30 0,22 -120,6", colour, 10, shine=4)
         pen.cord("-184,-60 -120,6 0,22 120,30 212,5", GOLD, 5)
     else:
-        pen.part("-146,30! -136,-44! -20,-28 90,-16 186,12! 90,20 -20,14", light(colour, .14), 9, shine=4)
+        pen.part("-140,36! -152,-10 -150,-58! -40,-30 90,-22 190,8! 90,18 -30,12", light(colour, .14), 9, shine=4)
+        pen.line("-142,-46 -40,-21 90,-14 160,2", GOLD, 4)
     pen.gem(-78, -14, 12, RED, GOLD)
 
 
@@ -138,7 +145,8 @@ def mitre(figure, colour, trim, jewel):
 def helmet(figure, metal, trim=GOLD, crest=None, brim=False):
     pen = _hat(figure)
     if crest:
-        pen.part(scalloped("60,-150 50,-236 -60,-254 -170,-190 -196,-90", 9, 15, True) + points("-110,-130"), crest, 18, shine=5)
+        pen.part(scalloped("60,-150 50,-236 -60,-254 -170,-190 -196,-90", 9, 15, True) + points("-110,-130"), crest, 18,
+                 shine=5)
     for side in () if brim else pen.both_sides():
         side.metal("108,-70! 146,-66! 148,20 118,78! 108,10", metal)
     dome = pen.part(mirrored("0,-190 90,-164 138,-100 146,-52! 70,-72 0,-66!"), metal, 22, shine=8)
@@ -164,7 +172,8 @@ def horns(figure, colour, spine="104,-112 164,-140 186,-196 164,-254", width=50)
 @piece
 def antlers(figure, colour):
     for pen in _hat(figure).both_sides():
-        for spine, width in (("96,-184 140,-190 176,-222", 20), ("100,-206 76,-232 72,-262", 17), ("70,-134 96,-184 112,-230 142,-272", 28)):
+        for spine, width in (("96,-184 140,-190 176,-222", 20), ("100,-206 76,-232 72,-262", 17),
+                             ("70,-134 96,-184 112,-230 142,-272", 28)):
             pen.part(ribbon(spine, (width, width * .8, 5), cap=1), colour, 7)
 
 
@@ -172,7 +181,8 @@ def antlers(figure, colour):
 def beast_ears(figure, colour=None, pointed=True):
     for pen in _hat(figure).both_sides():
         ear = pen.at(92, -128, 30)
-        ear.part("-44,14! -34,-44 0,-96! 36,-44 44,14! 0,4" if pointed else "-40,12! -44,-34 0,-62 44,-34 40,12! 0,2", colour or figure.hair, 10)
+        ear.part("-44,14! -34,-44 0,-96! 36,-44 44,14! 0,4" if pointed else "-40,12! -44,-34 0,-62 44,-34 40,12! 0,2",
+                 colour or figure.hair, 10)
         ear.flat("-22,4! 0,-62! 24,4!" if pointed else "-22,2! -22,-26 0,-40 22,-26 22,2!", PINK)
         ear.flat(sharp("-22,6 -16,-16 -6,-4 2,-24 8,-4 18,-14 24,6"), WHITE)
 
@@ -180,7 +190,8 @@ def beast_ears(figure, colour=None, pointed=True):
 @piece
 def fins(figure, colour):
     for pen in _hat(figure).both_sides():
-        pen.part(points("120,30!") + scalloped("150,62 204,22 214,-40 186,-92", 4, -14) + points("136,-30"), colour, 10, shine=4)
+        pen.part(points("120,30!") + scalloped("150,62 204,22 214,-40 186,-92", 4, -14) + points("136,-30"), colour, 10,
+                 shine=4)
         for tip in (198 + 28j, 212 - 10j, 210 - 52j):
             pen.line([124 + 22j, tip], contour(colour), 3, .6)
 
@@ -190,7 +201,8 @@ def hood(figure, colour, trim, peak=196):
     figure.head.on(Layer.CAPE).part(mirrored("0,-170 130,-120 176,30 170,150 100,190 0,170"), shade(colour), 12)
     pen = _hat(figure)
     opening = points("84,150! 130,70 126,-40 74,-108 4,-128! -70,-108 -126,-40 -130,70 -84,150!")
-    pen.part(opening + points("-160,104 -168,-20 -118,-138") + [Corner(-6, -peak)] + points("118,-138 168,-20 160,104"), colour, 15, shine=6)
+    pen.part(opening + points("-160,104 -168,-20 -118,-138") + [Corner(-6, -peak)] + points("118,-138 168,-20 160,104"),
+             colour, 15, shine=6)
     pen.cord(opening, trim, 9)
 
 
@@ -207,7 +219,8 @@ def veil(figure, colour, band=WHITE):
 def turban(figure, colour, jewel):
     pen = _hat(figure)
     pen.part(oval(0, -146, 112, 62), shade(colour), 10)
-    for spine in ("-130,-110 -70,-166 50,-176", "132,-112 70,-158 -20,-130", "134,-66 80,-112 -10,-112", "-138,-64 -70,-106 40,-130 100,-164"):
+    for spine in ("-130,-110 -70,-166 50,-176", "132,-112 70,-158 -20,-130", "134,-66 80,-112 -10,-112",
+                  "-138,-64 -70,-106 40,-130 100,-164"):
         pen.part(ribbon(spine, (40, 58, 40), cap=1), colour, 13, shine=4)
     leaf(pen.at(10, -124, 8), jewel, 120)
     pen.gem(8, -116, 16, jewel, GOLD)

@@ -18,7 +18,8 @@ def _across(pen, joints, t):
 
 def _cuff(pen, joints, widths, t, colour, height=18):
     half = sample(widths, t) / 2 + 7
-    _across(pen, joints, t).part(mirrored([-height * .35j, Corner(half + 2, -height / 2), Corner(half, height / 2), height * .7j]),
+    _across(pen, joints, t).part(mirrored([-height * .35j, Corner(half + 2, -height / 2), Corner(half, height / 2),
+                                           height * .7j]),
                                  colour, 5, line=2.8)
 
 
@@ -34,9 +35,9 @@ def sleeves(figure, colour, cuff=None, length=.86):
 @piece
 def puff_sleeves(figure, colour, cuff=WHITE):
     for pen, arm in figure.each_arm():
-        _cuff(pen, arm.joints, ARM_WIDTHS, .27, cuff, 14)
-        puff = _across(pen, arm.joints, .08)
-        puff.part(oval(0, 0, 39, 36), colour, 12, shine=4)
+        _cuff(pen, arm.joints, ARM_WIDTHS, .39, cuff, 14)
+        puff = _across(pen, arm.joints, .19).at(0, -2)
+        puff.part(oval(0, 0, 41, 39), colour, 12, shine=4)
         for side in puff.both_sides():
             side.flick("10,-14 17,8 11,32", shade(colour), 6)
 
@@ -44,12 +45,17 @@ def puff_sleeves(figure, colour, cuff=WHITE):
 @piece
 def wide_sleeves(figure, colour, trim=GOLD, drop=120, start=0):
     for pen, arm in figure.each_arm():
+        sleeve = ribbon(arm.joints, (54, 52, 52, 56, 62), start, .84, cap=0 if start else .8)
+        if pen.layer == Layer.FOLDED_ARMS:
+            pen.part(sleeve, colour, 10)
+            _cuff(pen, arm.joints, (54, 54), .84, trim, 16)
+            continue
         wrist, elbow = along(arm.joints, .84)[0], arm.joints[1]
-        hem = [Corner(wrist - 18j), wrist + drop * .45j + (wrist - elbow).real * .14, Corner(wrist + drop * 1j)]
-        drape = pen.part(hem + [elbow + drop * .6j, Corner(along(arm.joints, max(start, .2))[0])], colour, 16)
-        pen.part(ribbon(arm.joints, (54, 52, 52, 56, 62), start, .84, cap=0 if start else .4), colour, 10)
+        hem = [Corner(wrist - 18j), wrist + drop * .6j + (wrist - elbow).real * .2, Corner(wrist + drop * 1.25j)]
+        drape = pen.part(hem + [elbow + drop * .85j, Corner(along(arm.joints, max(start, .2))[0])], colour, 16)
+        pen.part(sleeve, colour, 10)
         pen.flick([elbow + 24j, (elbow + wrist) / 2 + drop * .45j, wrist + drop * .9j], shade(colour), 10, within=drape)
-        pen.cord([hem[0] - 8j] + hem[1:], trim, 9)
+        pen.cord([hem[0] - 12j] + hem[1:], trim, 12)
 
 
 @piece
@@ -70,7 +76,7 @@ def bracers(figure, colour, trim=GOLD):
 @piece
 def pauldrons(figure, colour, trim=GOLD, size=1, spike=None, sides=(-1, 1)):
     for side in sides:
-        pen = figure.body.on(Layer.SHOULDERS).at(side * 78, 170, scale=size, wide=side)
+        pen = figure.body.on(Layer.SHOULDERS).at(side * 74, 172, scale=size, wide=side)
         if spike:
             pen.metal("6,-24! 40,-46 66,-84! 62,-34 40,0!", spike, 6)
         pen.metal("-6,10! 46,0! 60,38! 34,48 10,46!", colour, 7)
@@ -90,7 +96,8 @@ def tights(figure, colour, start=0, band=None):
 @piece
 def trousers(figure, colour, baggy=10, length=.9):
     for pen, leg in figure.each_leg():
-        pen.part(ribbon(leg.joints, (74, 72 + baggy * .7, 54 + baggy * 1.3, 50 + baggy, 42), 0, length, cap=.4), colour, 18)
+        pen.part(ribbon(leg.joints, (74, 72 + baggy * .7, 54 + baggy * 1.3, 50 + baggy, 42), 0, length, cap=.4), colour,
+                 18)
         for t in (.3, .46):
             _across(pen, leg.joints, t).flick("-24,-8 -4,3 20,0", shade(colour), 7)
     seat, outline = figure.body, mirrored("0,314! 59,308! 69,348 73,392! 30,412 0,414!")
@@ -109,9 +116,13 @@ def boots(figure, colour, cuff=None, start=.62, armour=False):
         foot.patch("-40,40! 16,43 70,39! 70,70! -40,70!", cuff if armour else UMBER, shoe)
         pen.part(ribbon(leg.joints, _eased(LEG_WIDTHS, 9), start, 1, cap=.4), colour, 13, shine=6)
         if armour:
+            pen.flick([along(leg.joints, t)[0] - 9 for t in (start + .1, .8, .95)], light(colour, .7), 9)
+            _cuff(pen, leg.joints, LEG_WIDTHS, .95, cuff, 12)
+            foot.line("14,14 8,28 10,42", contour(colour), 2.6)
             knee = _across(pen, leg.joints, start)
             knee.metal(mirrored("0,-42! 32,-12 30,14 0,38!"), colour)
-            knee.gem(0, 0, 8, cuff)
+            knee.line(mirrored("0,-30! 22,-9 21,10 0,27!"), cuff, 4, closed=True)
+            knee.gem(0, 0, 7, cuff)
         elif cuff:
             _cuff(pen, leg.joints, _eased(LEG_WIDTHS, 4), start, cuff, 26)
             for t in (.8, .86, .92) if start < .7 else ():

@@ -2,7 +2,7 @@
 
 import random
 
-from .colours import BONE, GOLD, WHITE, contour, light, shade
+from .colours import BONE, GOLD, ICE, ORANGE, WHITE, contour, light, shade
 from .figure import piece
 from .headgear import leaf
 from .outline import Corner, along, bearing, mirrored, oval, points, polar, ribbon, scalloped, star
@@ -56,13 +56,14 @@ def motes(figure, draw, colour, count=8):
     """Small things adrift about the figure, clear of its face."""
     chance = random.Random(colour + figure.hair)
     for i in range(count):
-        at = polar(chance.uniform(310, 400), 38 + 284 * (i + chance.random() * .6) / count)
-        draw(figure.root.on(Layer.SPARKS).at(at.real * .92, at.imag + 220, chance.uniform(-30, 30), chance.uniform(.65, 1.25)), colour)
+        at = polar(chance.uniform(340, 410), 38 + 284 * (i + chance.random() * .6) / count)
+        draw(figure.scene.on(Layer.AURA).at(at.real * .98, at.imag + 220, chance.uniform(-30, 30),
+                                            chance.uniform(.65, 1.25)), colour)
 
 
 @piece
 def sigil(figure, colour, tips=6):
-    pen = figure.root.on(Layer.AURA).at(0, 150)
+    pen = figure.scene.on(Layer.AURA).at((figure.stance.lean + figure.stance.roll) * 4, 150)
     pen.glow(0, 0, 420, colour, .45)
     for radius, width in ((350, 7), (306, 3)):
         pen.line(oval(0, 0, radius), light(colour), width, .8, closed=True)
@@ -75,34 +76,53 @@ def sigil(figure, colour, tips=6):
 @piece
 def sunburst(figure, colour):
     pen = figure.head.on(Layer.AURA).at(0, -10)
-    pen.glow(0, 0, 285, colour, .7)
-    pen.flat(star(0, 0, 280, 196, 16), light(colour), .55)
-    pen.line(oval(0, 0, 212), light(colour, .7), 7, closed=True)
+    pen.glow(0, 0, 300, ORANGE, .9)
+    pen.fade(oval(0, 0, 200), -200, 200, light(colour, .85), ORANGE)
+    for angle in range(0, 360, 15):
+        pen.at(0, turn=angle).part(mirrored([Corner(0, -244 if angle % 30 else -280), Corner(15, -206),
+                                             Corner(0, -180)]), colour, 6, line=2.4)
+    pen.cord(oval(0, 0, 200), light(colour), 10, closed=True)
 
 
 @piece
 def full_moon(figure, colour):
     pen = figure.head.on(Layer.AURA).at(0, -6)
-    pen.glow(0, 0, 300, colour, .7)
-    crescent(pen.at(0, turn=-52, scale=2.6), colour)
+    pen.glow(0, 0, 350, ICE, .8)
+    pen.fade(oval(0, 0, 250), -250, 250, light(colour, .8), colour)
+    for x, y, radius in ((-170, -90, 34), (-110, -180, 20), (150, -130, 40), (204, -30, 18), (-208, 10, 16)):
+        pen.flat(oval(x, y, radius), shade(colour), .3)
+    pen.line(oval(0, 0, 278), colour, 5, closed=True)
+    for angle in range(0, 360, 30):
+        pen.at(polar(278, angle)).sparkle(0, 0, 20, light(colour, .7))
 
 
 @piece
 def blaze(figure, colour, heart):
-    pen = figure.root.on(Layer.AURA)
+    pen = figure.scene.on(Layer.AURA)
     pen.glow(0, 330, 400, colour, .5)
-    for scale, tone in ((1, colour), (.8, heart)):
-        pen.at(0, 700, scale=scale).fade(
-            mirrored("0,-900! 110,-760 150,-680! 230,-800! 240,-640 262,-520! 340,-620! 330,-460 310,-330! 376,-380! 310,-140 150,-20 0,0"),
-            -860, 0, tone, tone, (.75, .05))
+    outline = "0,20 -70,-50 -72,-170 -20,-280 -36,-420! 44,-320 52,-210! 84,-250 86,-300! 118,-190 84,-50"
+    for side, lift in zip(pen.both_sides(), (0, 50)):
+        for x, y, turn, size in ((120, 330, 14, 1.1), (160, 520, 24, 1), (150, 650, 44, .66)):
+            tongue = side.at(x, y - lift, turn, size)
+            for scale, first, last in ((1, light(colour, .1), colour), (.62, heart, light(heart))):
+                tongue.at(0, scale=scale).fade(outline, -260, 20, first, last, (.95, .35))
+
+
+@piece
+def slash(figure, colour, spine):
+    """The trail that a blade has just left in the air."""
+    pen = figure.scene.on(Layer.AURA)
+    for width, tone, alpha in ((96, colour, .3), (58, colour, .9), (22, light(colour, .8), 1)):
+        pen.flat(ribbon(spine, (0, width * .45, width, width * .8, 0)), tone, alpha)
 
 
 @piece
 def swirl(figure, colour):
     """Streams of wind or water that circle the figure."""
-    pen = figure.root.on(Layer.AURA)
+    pen = figure.scene.on(Layer.AURA)
     pen.glow(0, 300, 400, colour, .35)
-    for spine in ("-120,700 -340,600 -230,470 200,380 340,250 240,130", "160,690 330,590 220,500 -240,330 -350,170 -250,50"):
+    for spine in ("-120,700 -340,600 -230,470 200,380 340,250 240,130",
+                  "160,690 330,590 220,500 -240,330 -350,170 -250,50"):
         pen.flat(ribbon(spine, (0, 46, 30, 30, 44, 0)), colour, .65)
         pen.flat(ribbon(spine, (0, 12, 8, 8, 12, 0)), WHITE, .8)
 
@@ -110,8 +130,8 @@ def swirl(figure, colour):
 @piece
 def serpent(figure, colour, mane):
     """A dragon spirit, coiled behind its priestess."""
-    pen = figure.root.on(Layer.WINGS)
-    spine = "286,-10 350,110 300,290 0,440 -250,450 -300,590 -130,660"
+    pen = figure.scene.on(Layer.WINGS).at(20)
+    spine = "300,-50 356,100 300,290 0,440 -250,450 -300,590 -130,660"
     for i in range(1, 22):
         at, way = along(spine, i / 23)
         leaf(pen.at(at, turn=bearing(way) - (50 if i < 13 else -50)), mane, 84 - i * 1.6)
@@ -120,7 +140,7 @@ def serpent(figure, colour, mane):
         at, way = along(spine, i / 32)
         pen.at(at, turn=bearing(way)).flick("-18,6 0,-7 18,6", light(colour), 5, .8)
     pen.line(body, contour(colour), 3.4, closed=True)
-    head = pen.at(270, -50, -14)
+    head = pen.at(284, -96, -14)
     for turn in (40, 72, 104, 136):
         leaf(head.at(20, 0, turn), mane, 112)
     for x in (0, 26):
@@ -138,11 +158,12 @@ def feathered_wings(figure, colour, size=1, sides=(-1, 1)):
     arm = "0,0 90,-50 170,-140 230,-210"
     for side in sides:
         pen = figure.body.on(Layer.WINGS).at(side * 56, 220, scale=size, wide=side)
-        for length, tone, count in ((230, colour, 9), (140, light(colour, .3), 8)):
+        for length, tone, count in ((230, colour, 9), (140, light(colour, .15), 8)):
             for i in range(count):
                 share = .15 + .85 * i / (count - 1)
                 leaf(pen.at(along(arm, share)[0], turn=185 - share * 125, wide=.72), tone, length * (.72 + share * .22))
-        pen.part(scalloped("10,40 120,6 204,-90 270,-214", 7, 14) + points("216,-224 150,-156 76,-70 0,-20!"), light(colour, .5), 8)
+        pen.part(scalloped("10,40 120,6 204,-90 270,-214", 7, 14) + points("216,-224 150,-156 76,-70 0,-20!"),
+                 light(colour, .25), 8)
 
 
 @piece

@@ -2,10 +2,11 @@
 
 from .colours import GOLD, LEATHER, RED, WHITE, contour, light, mix, shade
 from .figure import piece
-from .outline import Corner, along, mirrored, moved, oval, points, ribbon, scalloped, sharp, star
+from .outline import Corner, along, bearing, mirrored, moved, oval, points, ribbon, scalloped, sharp, star
 from .pen import Layer
 
 _SIDE = "66,240 56,296 67,345 71,380 0,408"
+FULL_SKIRT = 140
 SHIRT = mirrored("0,146 28,132! 64,148 79,178 " + _SIDE)
 BODICE = mirrored("0,204! 32,184 73,198! " + _SIDE)
 
@@ -17,6 +18,13 @@ def bow_knot(pen, colour, tails=True):
         side.part("4,-4! 30,-26 52,-24 54,8 38,22 4,6!", colour, 7, shine=3)
         side.flick("8,0 22,-4 36,-6", contour(colour), 5, .7)
     pen.part(oval(0, 0, 11, 13), colour, 4, line=2.6)
+
+
+def _embroider(pen, spine, colour, count, size=1):
+    for i in range(count):
+        at, way = along(spine, .07 + .86 * (i + .5) / count)
+        motif = pen.at(at, turn=bearing(way) - 90, scale=size * (.6 if i % 2 else 1))
+        motif.flat(mirrored("0,-26! 7,-8 3,4! 12,-4 19,2! 10,5 0,17!"), colour, .92)
 
 
 def _buttons(pen, colour, heights, x=6):
@@ -38,12 +46,15 @@ def shirt(figure, colour, panel=None, trim=GOLD):
 @piece
 def bodice(figure, colour, panel, trim=GOLD):
     pen = figure.body
-    pen.part(scalloped("72,196 34,182 0,198 -34,182 -72,196", 8, 11) + [230j], WHITE, 0, line=2.4)
+    figure.bare_shoulders()
+    pen.part(mirrored("0,140! 25,130! 52,143! 60,176 70,200! 0,230"), panel, 8, line=2.6)
+    pen.cord("-25,132 0,142 25,132", trim, 4)
     pen.part(BODICE, colour, 18, shine=5)
     pen.patch(sharp("-26,170 34,170 14,330 -6,330"), panel, BODICE)
     for y in (222, 248, 274):
         half = (340 - y) * .17
-        pen.line(sharp([complex(4 - half, y), complex(4 + half, y + 20), complex(4 - half, y + 20), complex(4 + half, y)]), trim, 3)
+        pen.line(sharp([complex(4 - half, y), complex(4 + half, y + 20), complex(4 - half, y + 20),
+                        complex(4 + half, y)]), trim, 3)
     pen.cord("-72,199 -32,186 0,204! 32,186 72,199", trim, 4)
 
 
@@ -67,8 +78,11 @@ def wrap_top(figure, colour, edge):
 @piece
 def bare_chest(figure, strap=LEATHER):
     pen = figure.body
+    figure.bare_shoulders()
     for side in pen.at(4).both_sides():
-        side.flick("2,186 8,222 34,232 58,216", contour(figure.skin), 4.5, .7)
+        side.flat("2,206! 10,226 36,234 60,216! 40,245 10,240", shade(figure.skin))
+        side.flick("2,190 8,222 34,232 58,216", contour(figure.skin), 4, .6)
+        side.flick("6,160 24,160 46,154", shade(figure.skin), 6)
         side.flick("4,262 16,266 30,260", shade(figure.skin), 6)
     pen.part(ribbon("-58,150 0,236 56,296", (22, 22)), strap, 6)
     pen.metal(oval(-6, 228, 17), GOLD, 4)
@@ -77,6 +91,7 @@ def bare_chest(figure, strap=LEATHER):
 @piece
 def breastplate(figure, colour, trim=GOLD, jewel=RED):
     pen = figure.body
+    pen.metal("-34,134! 0,146 36,134! 46,156! 0,178 -44,156!", trim, 4)
     for y in (282, 258):
         pen.metal(moved(mirrored("0,0 62,-14! 58,16! 0,34!"), y * 1j), colour, 7)
     plate = pen.part(mirrored("0,168! 38,146! 70,162 77,208 60,250! 26,256 0,276!"), colour, 14, shine=7)
@@ -102,20 +117,31 @@ def _skirt(pen, colour, length, flare, trim, pleats, frill=None, wind=-12):
         middle = (top + foot) / 2 + (foot.real - top.real) * .12
         pen.flat(ribbon([top, middle + 4, foot + 9 + 12j], (0, 11, 22)), shade(colour), .85, within=outline)
         pen.flat(ribbon([middle, foot], (0, 3)), contour(colour))
-    if trim:
-        pen.flat(ribbon(moved([hem[0] - 12 - 6j] + hem[1:-1] + [hem[-1] + 12 - 6j], -13j), (10, 10)), trim, within=outline)
-    return outline
+    pen.flat(ribbon(moved([hem[0] - 12 - 6j] + hem[1:-1] + [hem[-1] + 12 - 6j], -13j), (10, 10)), trim, within=outline)
+    return hem
 
 
 @piece
-def skirt(figure, colour, trim=None, length=450, flare=128, frill=None):
-    _skirt(figure.body.on(Layer.SKIRT), colour, length, flare, trim, 6, frill)
+def skirt(figure, colour, trim, length=450, flare=128, frill=None):
+    pen = figure.body.on(Layer.SKIRT)
+    hem = _skirt(pen, colour, length, flare, trim, 6, frill)
+    if flare >= FULL_SKIRT:
+        _embroider(pen, moved(hem, -36j), trim, 11, .7)
+
+
+@piece
+def tunic(figure, colour, trim, length=430):
+    for pen in figure.body.on(Layer.SKIRT).both_sides():
+        hem = [Corner(-8, 340), Corner(10, length), complex(52, length - 2), Corner(92, length - 20)]
+        pen.part(points("-4,300!") + hem + points("76,350 57,298!"), colour, 13)
+        pen.cord(hem, trim, 6)
 
 
 @piece
 def gown(figure, colour, trim=GOLD, flare=180, frill=None, stars=None):
     pen = figure.root.on(Layer.SKIRT).at(figure.stance.lean)
-    _skirt(pen, colour, 640, flare, trim, 5, frill, -20)
+    hem = _skirt(pen, colour, 640, flare, trim, 5, frill, -20)
+    _embroider(pen, moved(hem, -44j), trim, 9)
     for x, y in ((-110, 570), (-60, 490), (-40, 596), (60, 580), (70, 490), (116, 560)) if stars else ():
         pen.sparkle(x, y, 15, stars)
 
@@ -124,7 +150,8 @@ def gown(figure, colour, trim=GOLD, flare=180, frill=None, stars=None):
 def tabard(figure, colour, trim=GOLD, length=520):
     pen = figure.body.on(Layer.COAT).at(4)
     pen.part(mirrored([Corner(0, 305), Corner(30, 305), Corner(44, length - 40), Corner(0, length)]), colour, 10)
-    pen.line(sharp([-23 + 315j, complex(-34, length - 44), (length - 13) * 1j, complex(34, length - 44), 23 + 315j]), trim, 4.5)
+    pen.line(sharp([-23 + 315j, complex(-34, length - 44), (length - 13) * 1j, complex(34, length - 44), 23 + 315j]),
+             trim, 4.5)
     pen.part(star(0, length - 72, 26, 9, 4), trim, 3, line=2)
 
 
@@ -134,7 +161,8 @@ def apron(figure, colour, bib=False):
     if bib:
         pen.cord("-30,136 -40,190! 44,190! 32,136", shade(colour), 8)
         pen.part(mirrored("0,186! 46,186! 58,310! 0,310!"), colour, 10)
-    pen.part([Corner(-50, 305)] + scalloped("-82,470 0,510 82,470", 1 if bib else 7, 12) + [Corner(50, 305)], colour, 14)
+    pen.part([Corner(-50, 305)] + scalloped("-82,470 0,510 82,470", 1 if bib else 7, 12) + [Corner(50, 305)], colour,
+             14)
     pen.part("-28,390! 32,390! 28,432 2,442 -24,432", colour, 6, line=2.4)
 
 
@@ -149,13 +177,16 @@ def tassets(figure, colour, trim=GOLD):
 
 @piece
 def coat_tails(figure, colour, lining, trim=GOLD, length=580, flare=190):
-    figure.body.on(Layer.TRAIN).part(mirrored([300j, Corner(56, 300), Corner(flare - 10, length - 30), length * 1j]), shade(lining), 0)
+    figure.body.on(Layer.TRAIN).part(mirrored([300j, Corner(56, 300), Corner(flare - 10, length - 30), length * 1j]),
+                                     shade(lining), 0)
     for pen, reach in zip(figure.body.on(Layer.COAT).both_sides(), (flare + 22, flare)):
         front = [Corner(26, 300), complex(58, (300 + length) / 2), Corner(reach * .56, length)]
         outline = pen.part(front + [complex(reach * .8, length - 8), Corner(reach, length - 44),
                                     complex(reach * .66, 280 + (length - 300) * .42), Corner(58, 296)], colour, 16)
-        pen.flick([56 + 320j, complex(reach * .52, (300 + length) / 2), complex(reach * .78, length)], shade(colour), 15, within=outline)
+        pen.flick([56 + 320j, complex(reach * .52, (300 + length) / 2), complex(reach * .78, length)], shade(colour),
+                  15, within=outline)
         pen.cord(front + [complex(reach * .8, length - 8), complex(reach, length - 44)], trim, 6)
+        _embroider(pen, [complex(reach * .5, length - 26), complex(reach * .9, length - 54)], trim, 3, .75)
 
 
 @piece
@@ -220,6 +251,14 @@ def capelet(figure, colour, trim=GOLD, jewel=RED):
 
 
 @piece
+def vials(figure, *colours):
+    for index, colour in enumerate(colours):
+        pen = figure.body.on(Layer.BELT).at(34 + index * 21, 326 - index * 3, -6 - index * 7)
+        pen.part(ribbon("0,0 0,38", (17, 17), cap=1), colour, 4, line=2.6, shine=4)
+        pen.part(sharp("-8,-14 8,-14 7,0 -7,0"), light(LEATHER), 0, line=2.4)
+
+
+@piece
 def high_collar(figure, colour, lining):
     for pen in figure.body.on(Layer.HAIR_BACK).both_sides():
         pen.part("0,170! 80,166! 140,120 186,36! 90,70 0,80!", colour, 0)
@@ -240,7 +279,8 @@ def neck_bow(figure, colour, jewel=None):
 def cravat(figure, jewel):
     pen = figure.body.on(Layer.COLLAR).at(4)
     for y, half in ((216, 22), (194, 30), (170, 34)):
-        pen.part([Corner(-14, 134)] + scalloped([complex(-half, y - 6), y * 1j + 4j, complex(half, y - 6)], 3, 7) + [Corner(14, 134)],
+        pen.part([Corner(-14, 134)] + scalloped([complex(-half, y - 6), y * 1j + 4j, complex(half, y - 6)], 3,
+                                                7) + [Corner(14, 134)],
                  WHITE, 6, line=2.4)
     pen.gem(0, 146, 9, jewel, GOLD)
 
@@ -249,24 +289,25 @@ def cravat(figure, jewel):
 def necklace(figure, colour, jewel):
     pen = figure.body.on(Layer.COLLAR)
     for i in range(9):
-        pen.gem(*_pair(along("-40,138 -24,164 3,174 28,164 42,138", i / 8)[0]), 6.5, colour)
+        pen.at(along("-40,138 -24,164 3,174 28,164 42,138", i / 8)[0]).gem(0, 0, 6.5, colour)
     pen.gem(3, 184, 10, jewel, GOLD)
 
 
-def _pair(point):
-    return point.real, point.imag
-
-
 @piece
-def cape(figure, colour, lining, length=610, torn=False):
+def cape(figure, colour, lining, length=610, torn=False, trim=None):
     pen = figure.body.on(Layer.CAPE)
     hem = [complex(-320, length - 130), complex(-190, length - 20), complex(0, length), complex(200, length - 50)]
-    outline = points("-70,140! -170,250") + scalloped(hem, 9 if torn else 5, -52 if torn else -18, torn) + points("140,290 70,140!")
+    outline = points("-70,140! -170,250") + scalloped(hem, 9 if torn else 5, -52 if torn else -18,
+                                                      torn) + points("140,290 70,140!")
     pen.part(outline, lining, 0)
     pen.fade(outline, 180, length, contour(lining), shade(lining), (.8, 0))
     for share in (.2, .4, .8):
         foot = along(hem, share)[0]
         pen.flat(ribbon([foot.real * .2 + 180j, foot.real * .62 + (foot.imag + 160) * .5j, foot + 20j], (0, 26, 44)),
                  mix(shade(lining), contour(lining), .2), .8, within=outline)
-    pen.part(points("-66,138! -176,236") + [Corner(hem[0] - 8), complex(-236, length - 210), -140 + 290j, Corner(-60, 200)], colour, 10)
+    if trim:
+        pen.cord(scalloped(hem, 5, -18), trim, 8)
+        _embroider(pen, moved(hem, -52j), trim, 15)
+    pen.part(points("-66,138! -176,236") + [Corner(hem[0] - 8), complex(-236, length - 210), -140 + 290j,
+                                            Corner(-60, 200)], colour, 10)
     pen.part(points("66,138! 148,270") + [Corner(hem[-1] + 8), complex(150, length - 190), Corner(60, 200)], colour, 10)

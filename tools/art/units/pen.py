@@ -5,16 +5,18 @@ from collections import namedtuple
 from enum import IntEnum
 
 from .clipping import clip
-from .colours import INK, WHITE, contour, light, shade
+from .colours import INK, SKINS, WHITE, contour, is_dark, light, mix, shade
 from .outline import curves, flattened, mapped, oval, points, polar, ribbon, star
 
-Layer = IntEnum("Layer", "BACKDROP AURA SILHOUETTE WINGS CAPE HAIR_BACK TRAIN LEGS TORSO SKIRT COAT BELT ARMS "
-                         "SHOULDERS COLLAR FACE HAIR HAT WEAPON HANDS SPARKS")
+Layer = IntEnum("Layer", "BACKDROP AURA SILHOUETTE WINGS CAPE HAIR_BACK TRAIN LEGS ARMS TORSO SKIRT COAT BELT "
+                         "FOLDED_ARMS SHOULDERS COLLAR FACE HAIR HAT WEAPON HANDS SPARKS")
 Mark = namedtuple("Mark", "layer bounds svg gradient")
 
 TOWARD_LIGHT = -.78 - .62j
 LINE_WIDTH = 3.4
 SILHOUETTE_WIDTH = 11
+RIM_LIGHT = 4
+LEAST_GRADED_HEIGHT = 70
 
 
 def _xy(point):
@@ -43,13 +45,14 @@ class Drawing:
         lefts, tops, rights, bottoms = zip(*(mark.bounds for mark in self.marks))
         return min(lefts), min(tops), max(rights), max(bottoms)
 
-    def framed(self, width, height, corner, zoom):
+    def framed(self, width, height, corner, zoom, without=None):
         """The picture whose top left is `corner`; marks that fall outside it are left out."""
         far = corner + complex(width, height) / zoom
         shown = [mark for mark in sorted(self.marks, key=lambda mark: mark.layer)
-                 if mark.bounds[0] < far.real and mark.bounds[2] > corner.real
+                 if mark.layer != without and mark.bounds[0] < far.real and mark.bounds[2] > corner.real
                  and mark.bounds[1] < far.imag and mark.bounds[3] > corner.imag]
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="0 0 {width} {height}">'
+        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+                f'viewBox="0 0 {width} {height}">'
                 f'<defs>{"".join(mark.gradient for mark in shown)}</defs>'
                 f'<g transform="scale({zoom:.4f}) translate({_xy(-corner)})" stroke-linejoin="round" '
                 f'stroke-linecap="round" fill-rule="evenodd">{"".join(mark.svg for mark in shown)}</g></svg>')
@@ -85,7 +88,9 @@ class Pen:
         polygon, data = flattened(segments), _curve_data(segments) + "Z"
         if line >= LINE_WIDTH and Layer.SILHOUETTE < self.layer < Layer.SPARKS:
             self.on(Layer.SILHOUETTE)._stroke(polygon, data, INK, SILHOUETTE_WIDTH)
-        self._fill(polygon, data, colour)
+        self._lay_ground(polygon, data, colour)
+        if depth > 0 and is_dark(colour):
+            shine = shine or RIM_LIGHT
         for offset, tone in ((-shine, light(colour, .5)), (depth, shade(colour))):
             if offset:
                 shift = TOWARD_LIGHT * offset * abs(self.down)
@@ -108,15 +113,14 @@ class Pen:
 
     def fade(self, outline, start, end, first, last, alphas=(1, 1), within=None):
         """Fills with a gradient that runs from height `start` to height `end`."""
-        a, b = self.place(start * 1j), self.place(end * 1j)
-        self._graded(self._region(outline, within), "linearGradient",
-                     f'x1="{a.real:.1f}" y1="{a.imag:.1f}" x2="{b.real:.1f}" y2="{b.imag:.1f}"',
+        self._linear(self._region(outline, within), self.place(start * 1j), self.place(end * 1j),
                      ((0, first, alphas[0]), (1, last, alphas[1])))
 
     def glow(self, x, y, radius, colour, alpha=.7, within=None):
-        centre = self.place(complex(x, y))
+        centre = complex(x, y)
+        frame = " ".join(f"{v.real:.3f} {v.imag:.3f}" for v in (self.right, self.down, self.place(centre)))
         self._graded(self._region(oval(x, y, radius), within), "radialGradient",
-                     f'cx="{centre.real:.1f}" cy="{centre.imag:.1f}" r="{radius * abs(self.down):.1f}"',
+                     f'cx="0" cy="0" r="{radius:.1f}" gradientTransform="matrix({frame})"',
                      ((0, colour, alpha), (.45, colour, round(alpha * .6, 2)), (1, colour, 0)))
 
     def line(self, spine, colour, width=3, alpha=1, closed=False):
@@ -152,6 +156,19 @@ class Pen:
         loops = clip(polygon, flattened(self._curves(within)))
         return sum(loops, []), _polygon_data(loops)
 
+    def _lay_ground(self, polygon, data, colour):
+        """Large parts darken softly downward; skin stays even, so that its parts join without a seam."""
+        top, bottom = min(p.imag for p in polygon), max(p.imag for p in polygon)
+        if colour in SKINS or bottom - top < LEAST_GRADED_HEIGHT:
+            self._fill(polygon, data, colour)
+        else:
+            self._linear((polygon, data), top * 1j, bottom * 1j,
+                         ((.3, colour, 1), (1, mix(colour, shade(colour), .5), 1)))
+
+    def _linear(self, region, a, b, stops):
+        self._graded(region, "linearGradient",
+                     f'x1="{a.real:.1f}" y1="{a.imag:.1f}" x2="{b.real:.1f}" y2="{b.imag:.1f}"', stops)
+
     def _graded(self, region, kind, geometry, stops):
         name = f"g{len(self.drawing.marks)}"
         self._fill(*region, f"url(#{name})",
@@ -161,7 +178,8 @@ class Pen:
         self._add(polygon, data, f'fill="{paint}"', alpha, 0, gradient)
 
     def _stroke(self, polygon, data, colour, width, alpha=1):
-        self._add(polygon, data, f'fill="none" stroke="{colour}" stroke-width="{width:.1f}"', alpha, math.ceil(width / 2))
+        self._add(polygon, data, f'fill="none" stroke="{colour}" stroke-width="{width:.1f}"', alpha,
+                  math.ceil(width / 2))
 
     def _add(self, polygon, data, style, alpha, margin, gradient=""):
         if data:

@@ -7,6 +7,10 @@ from .outline import along, mirrored, oval, polar, ribbon, scalloped, sharp, sta
 from .pen import Layer
 
 
+def _above_palm(figure):
+    return figure.off_hand_pen().at(30 if figure.arms.off.joints[-1].real > 0 else -30, -50)
+
+
 @piece
 def shield(figure, colour, rim=GOLD, round_=False):
     pen = figure.off_hand_pen().on(Layer.SPARKS).at(6, 0, 8)
@@ -19,7 +23,7 @@ def shield(figure, colour, rim=GOLD, round_=False):
 
 @piece
 def flask(figure, colour):
-    pen = figure.off_hand_pen().at(22, -62, 10)
+    pen = figure.off_hand_pen().at(34, -54, 6)
     pen.glow(0, 0, 100, colour, .6)
     glass = pen.part(mirrored("0,-74! 14,-74! 14,-38 42,-8 36,32 0,46"), ICE, 6)
     pen.fade("-50,-6! -20,-12 20,0 50,-8! 50,60! -50,60!", -10, 46, light(colour), colour, within=glass)
@@ -32,7 +36,7 @@ def flask(figure, colour):
 
 @piece
 def tome(figure, colour):
-    pen = figure.off_hand_pen().at(0, -52)
+    pen = _above_palm(figure).at(0, -10)
     pen.glow(0, -40, 110, figure.element.light, .7)
     for side in pen.both_sides():
         side.part(sharp("0,34 86,14 92,-50 0,-30"), colour, 5)
@@ -44,7 +48,7 @@ def tome(figure, colour):
 
 @piece
 def spell(figure, colour, heart=WHITE):
-    pen = figure.off_hand_pen().at(20 if figure.arms.off.joints[-1].real > 0 else -20, -52)
+    pen = _above_palm(figure)
     pen.glow(0, -36, 110, colour, .7)
     flame(pen, colour, heart)
 
@@ -52,14 +56,14 @@ def spell(figure, colour, heart=WHITE):
 @piece
 def cards(figure):
     for turn, colour in ((-34, RED), (-4, contour(RED)), (26, RED)):
-        pen = figure.off_hand_pen().at(0, -8, turn)
+        pen = _above_palm(figure).at(0, 56, turn)
         pen.part(sharp("-28,-104 28,-104 28,-14 -28,-14"), WHITE, 4)
         pen.flat(sharp("-6,-90 7,-70 -6,-50 -19,-70"), colour)
 
 
 @piece
 def fan(figure, colour):
-    pen = figure.off_hand_pen().at(0, -8, 16)
+    pen = _above_palm(figure).at(0, 46, 16)
     pen.part(scalloped([polar(128, a) for a in (62, 31, 0, -31, -62)], 8, 6) + sharp([0j]), colour, 8)
     pen.line([polar(112, a) for a in (60, 30, 0, -30, -60)], GOLD, 9)
     for angle in range(-45, 46, 15):
@@ -68,7 +72,7 @@ def fan(figure, colour):
 
 @piece
 def coin(figure):
-    pen = figure.off_hand_pen().at(0, -84)
+    pen = _above_palm(figure).at(0, -36)
     pen.glow(0, 0, 70, GOLD)
     pen.metal(oval(0, 0, 32), GOLD, 6)
     pen.part(star(0, 0, 19, 9, 5), light(GOLD), 0, line=2)
@@ -77,7 +81,7 @@ def coin(figure):
 
 @piece
 def throwing_star(figure):
-    pen = figure.off_hand_pen().at(0, -70, 20)
+    pen = _above_palm(figure).at(0, -26, 20)
     pen.metal(star(0, 0, 58, 18, 4), SILVER, 7)
     pen.flat(oval(0, 0, 8), contour(SILVER))
 

@@ -36,9 +36,8 @@ def _shaft(pen, colour, top, bottom, metal=GOLD):
         pen.part(oval(0, y, 14, 9), metal, 4, line=2.6)
 
 
-def _halo_of(pen, outline, colour):
-    for width, alpha in ((54, .14), (30, .3)):
-        pen.on(Layer.AURA).line(outline, colour, width, alpha, closed=True)
+def _blade_glow(pen, length, colour):
+    pen.on(Layer.AURA).at(0, -length * .55, wide=.42).glow(0, 0, length * .58, colour, .9)
 
 
 @piece
@@ -46,13 +45,15 @@ def sword(figure, blade=LONGSWORD, guard=CROSSGUARD, steel=SILVER, metal=GOLD, j
     pen, outline = figure.weapon_pen(), mirrored(blade)
     tip = outline[0].imag
     if core:
-        _halo_of(pen, outline, core)
+        _blade_glow(pen, -tip, core)
     pen.part(outline, steel, 0)
     pen.flat([Corner(0, tip), Corner(70, tip), Corner(70, 0), Corner(0, 0)], shade(steel), within=outline)
     for y, height in ((tip * .72, 30), (tip * .6, 10)):
-        pen.flat(sharp([complex(-60, y + 30), complex(60, y - 30), complex(60, y - 30 + height), complex(-60, y + 30 + height)]), WHITE, .55, outline)
+        pen.flat(sharp([complex(-60, y + 30), complex(60, y - 30), complex(60, y - 30 + height),
+                        complex(-60, y + 30 + height)]), WHITE, .55, outline)
     if core:
-        pen.fade(mirrored([Corner(0, tip + 50), Corner(outline[1].real * .45, tip + 110), Corner(12, -50), -50j]), tip, -50, light(core, .6), core)
+        pen.fade(mirrored([Corner(0, tip + 50), Corner(outline[1].real * .45, tip + 110), Corner(12, -50), -50j]), tip,
+                 -50, light(core, .6), core)
     pen.line(outline, contour(steel), 3.4, closed=True)
     _hilt(pen, metal, guard, jewel)
 
@@ -62,7 +63,7 @@ def sabre(figure, steel, metal, width=30, tassel=None, glow=None):
     pen = figure.weapon_pen()
     outline = ribbon("0,-44 0,-170 16,-300 56,-420", (width * .8, width * .85, width, width * 1.05, width, 0))
     if glow:
-        _halo_of(pen, outline, glow)
+        _blade_glow(pen.at(0, turn=4), 420, glow)
     pen.part(outline, steel, width * .4, shine=7)
     if tassel:
         pen.part(ribbon("0,66 -26,96 -14,130 -40,170", (6, 12, 26, 0)), tassel, 6)
@@ -96,7 +97,7 @@ def spear(figure, steel, shaft, pennant=None, barbs=False):
 def bow(figure, colour, tips=GOLD, jewel=None, feathers=None, thorns=False, reach=1):
     pen, drawn = figure.weapon_pen().at(0, scale=reach), figure.arms.off.hand == "string"
     nock = (figure.arms.off.joints[-1] - figure.arms.main.joints[-1]) / reach if drawn else -62
-    pen.line(sharp([-62 - 250j, nock, -62 + 250j]), CREAM, 3.5)
+    pen.on(Layer.COLLAR).line(sharp([-62 - 250j, nock, -62 + 250j]), CREAM, 3.5)
     spine = "0,0 16,-70 0,-160 -54,-230 -60,-268 -36,-296"
     for limb in (pen, pen.at(0, turn=180, wide=-1)):
         for share in (.5, .4, .3, .2) if feathers else ():
@@ -126,7 +127,7 @@ def _arrow(pen, length, element):
 
 @piece
 def crossbow(figure, colour, metal=GOLD):
-    pen = figure.weapon_pen()
+    pen = figure.weapon_pen().at(0, scale=1.12)
     pen.line(sharp("-128,-130 0,-70 128,-130"), CREAM, 3.5)
     for side in pen.both_sides():
         side.metal(ribbon("0,-186 60,-180 110,-140 140,-136", (28, 22, 14, 0)), metal, 6)
@@ -148,7 +149,8 @@ def quiver(figure, fletching):
 def staff(figure, head, colour, shaft=WOOD, metal=GOLD, height=250, foot=400):
     pen = figure.weapon_pen()
     top = pen.at(0, -height - 56)
-    top.on(Layer.AURA).glow(0, 0, 150, colour, .75)
+    if head is not hammer:
+        top.on(Layer.AURA).glow(0, 0, 150, colour, .75)
     _shaft(pen, shaft, -height, foot, metal)
     head(top, colour, metal)
 

@@ -15,5 +15,6 @@ from ..props import *
 from ..weapons import *
 
 
-def character(element, skin, hair, arms, stance, *pieces):
-    return Character(element, skin, hair, arms, stance, pieces)
+def character(element, skin, hair, arms, stance, *pieces, build=1):
+    """`build` is the body's width, 1 being slight."""
+    return Character(element, skin, hair, arms, stance, pieces, build)
