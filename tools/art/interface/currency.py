@@ -3,8 +3,6 @@ from kit import GOLD, PARCHMENT, STEEL, STONE, circle, rect, shade, tint
 from motifs import nature, tools, treasure
 from motifs.icon import BRONZE, CREAM, IRON, ROYAL, TEAL, around, named, numbered
 
-MAGIC_STONE = "#ee3fae"
-
 
 def scout_ticket(c):
     with c.group(rotate=-18):
@@ -21,11 +19,6 @@ def invitation(c):
         c.etch("M-88 58L-20 0M88 58L20 0", PARCHMENT, 3)
         c.shape("M-90-60H90L0 18Z", CREAM, depth=0.15)
         c.put(treasure.seal, at=(0, 12), size=0.34)
-
-
-def magic_stone(c):
-    c.facets([(8, -98), (62, -50), (72, 30), (10, 96), (-58, 58), (-70, -30)], MAGIC_STONE, 0.58)
-    c.glints((0, 0, 36), (-44, -52, 20))
 
 
 def enhancement_stone(c, rock, rune, rare):
@@ -61,6 +54,7 @@ STONE_RARE = (enhancement_stone, "#8a4fc8", "#ffc933", True)
 def pictures():
     yield from named("Currency", {
         "Gold": treasure.coin_heap, "Gem": treasure.gem, "ScoutTicket": scout_ticket, "TreasuryTicket": invitation,
-        "MagicStone": magic_stone, "EnhancementStone": STONE_PLAIN, "RareEnhancementStone": STONE_RARE})
+        "MagicStone": treasure.magic_stone, "EnhancementStone": STONE_PLAIN,
+        "RareEnhancementStone": STONE_RARE})
     yield from numbered("Material/Material", [(tools.cog, BRONZE), (treasure.ingot, "#9fe0ee"), screw_bolt,
                                               energy_core, STONE_PLAIN, STONE_RARE])

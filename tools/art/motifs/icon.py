@@ -6,7 +6,7 @@ from kit import OUTLINE, WHITE, Canvas, bounds, circle, ellipse, mix, polar, pol
 
 ICON_SIZE = 256
 RUBY, SAPPHIRE, EMERALD, AMETHYST, TOPAZ = "#ee2b4b", "#2e8cff", "#22cf7a", "#ac52f5", "#ffc933"
-ICE, BRONZE, IRON, OBSIDIAN, CREAM = "#a5e8ff", "#cd8544", "#76819e", "#433a66", "#fff4da"
+ICE, BRONZE, IRON, OBSIDIAN, CREAM = "#a5e8ff", "#cd8544", "#76819e", "#4b4178", "#fff4da"
 CRIMSON, ROYAL, ROSE, TEAL, SKIN = "#bb2440", "#3558c9", "#ff7fb0", "#27bdb5", "#ffd2a8"
 _LIGHT_ANGLE = math.radians(-125)
 _OUTLINED = re.compile(rf'<path d="([^"]*)" fill="[^"]*" stroke="{OUTLINE}" stroke-width="([\d.]+)"(?! opacity)')

@@ -3,7 +3,7 @@ from kit import GOLD, LEATHER, OUTLINE, WHITE, WOOD, circle, ellipse, polygon, r
 
 from .icon import CREAM, CRIMSON, EMERALD, ROSE, RUBY, SAPPHIRE, around, both
 
-GEM = "#3fd0ff"
+GEM, MAGIC_STONE = "#3fd0ff", "#ee3fae"
 BOTTLES = {
     "round": ((0, -56, 0), (19, -56, 0), (20, -34, 0), (60, -6), (68, 42), (42, 86), (0, 96)),
     "cone": ((0, -56, 0), (18, -56, 0), (22, -20), (68, 66), (56, 92), (0, 95)),
@@ -57,6 +57,11 @@ def gem(c, colour=GEM):
 def jewel(c, colour, sides=8):
     c.facets([p[:2] for p in around(sides, 94, 180 / sides)], colour)
     c.sparkle(-36, -38, 26)
+
+
+def magic_stone(c):
+    c.facets([(8, -98), (62, -50), (72, 30), (10, 96), (-58, 58), (-70, -30)], MAGIC_STONE, 0.58)
+    c.glints((0, 0, 36), (-44, -52, 20))
 
 
 def ingot(c, colour=GOLD):
