@@ -60,9 +60,8 @@ def fringe(figure, cut):
     outline = _locks(edge, .11) + DOME
     _behind(figure).part(oval(0, -20, 132, 128), shade(colour), 0)
     figure.head.on(Layer.FACE).flat(moved(outline, 3 + 13j), shade(figure.skin), .8, within=HEAD)
-    pen.part(_locks(mapped(edge[1:-1], lambda p: complex(p.real * .9 - 10, p.imag * .9 - 12)), .2) + [100 - 90j, -150j,
-                                                                                                      -100 - 90j],
-             shade(colour), 0, line=2.4)
+    under_layer = _locks(mapped(edge[1:-1], lambda p: p * .9 - 10 - 12j), .2)
+    pen.part(under_layer + points("100,-90 0,-150 -100,-90"), shade(colour), 0, line=2.4)
     pen.part(outline, colour, 13)
     pen.fade(outline, -175, -50, shade(colour), shade(colour), (.55, 0))
     pen.fade(outline, -60, 70, light(colour), light(colour), (0, .5))

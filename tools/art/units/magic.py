@@ -79,8 +79,8 @@ def sunburst(figure, colour):
     pen.glow(0, 0, 300, ORANGE, .9)
     pen.fade(oval(0, 0, 200), -200, 200, light(colour, .85), ORANGE)
     for angle in range(0, 360, 15):
-        pen.at(0, turn=angle).part(mirrored([Corner(0, -244 if angle % 30 else -280), Corner(15, -206),
-                                             Corner(0, -180)]), colour, 6, line=2.4)
+        ray = mirrored([Corner(0, -244 if angle % 30 else -280), Corner(15, -206), Corner(0, -180)])
+        pen.at(0, turn=angle).part(ray, colour, 6, line=2.4)
     pen.cord(oval(0, 0, 200), light(colour), 10, closed=True)
 
 

@@ -279,9 +279,8 @@ def neck_bow(figure, colour, jewel=None):
 def cravat(figure, jewel):
     pen = figure.body.on(Layer.COLLAR).at(4)
     for y, half in ((216, 22), (194, 30), (170, 34)):
-        pen.part([Corner(-14, 134)] + scalloped([complex(-half, y - 6), y * 1j + 4j, complex(half, y - 6)], 3,
-                                                7) + [Corner(14, 134)],
-                 WHITE, 6, line=2.4)
+        frill = scalloped([complex(-half, y - 6), complex(0, y + 4), complex(half, y - 6)], 3, 7)
+        pen.part([Corner(-14, 134)] + frill + [Corner(14, 134)], WHITE, 6, line=2.4)
     pen.gem(0, 146, 9, jewel, GOLD)
 
 
@@ -297,8 +296,8 @@ def necklace(figure, colour, jewel):
 def cape(figure, colour, lining, length=610, torn=False, trim=None):
     pen = figure.body.on(Layer.CAPE)
     hem = [complex(-320, length - 130), complex(-190, length - 20), complex(0, length), complex(200, length - 50)]
-    outline = points("-70,140! -170,250") + scalloped(hem, 9 if torn else 5, -52 if torn else -18,
-                                                      torn) + points("140,290 70,140!")
+    edge = scalloped(hem, 9, -52, pointed=True) if torn else scalloped(hem, 5, -18)
+    outline = points("-70,140! -170,250") + edge + points("140,290 70,140!")
     pen.part(outline, lining, 0)
     pen.fade(outline, 180, length, contour(lining), shade(lining), (.8, 0))
     for share in (.2, .4, .8):
@@ -306,7 +305,7 @@ def cape(figure, colour, lining, length=610, torn=False, trim=None):
         pen.flat(ribbon([foot.real * .2 + 180j, foot.real * .62 + (foot.imag + 160) * .5j, foot + 20j], (0, 26, 44)),
                  mix(shade(lining), contour(lining), .2), .8, within=outline)
     if trim:
-        pen.cord(scalloped(hem, 5, -18), trim, 8)
+        pen.cord(edge, trim, 8)
         _embroider(pen, moved(hem, -52j), trim, 15)
     pen.part(points("-66,138! -176,236") + [Corner(hem[0] - 8), complex(-236, length - 210), -140 + 290j,
                                             Corner(-60, 200)], colour, 10)

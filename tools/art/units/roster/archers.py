@@ -57,7 +57,7 @@ HEROES = {
                   bow(RED, GOLD, YELLOW, ORANGE, reach=.9), motes(glint, YELLOW)),
     # Cursebreaker Carmilla
     24: character(WIND, PALE, "#8f3f74", SHOW, POISED, face(SLY, LIME, "smile"), long_hair(420, 190, 22),
-                  fringe(SIDELONG), glasses(), beret(FOREST), sigil(GREEN, 7), shirt(CREAM), skirt(BLACK, GOLD),
+                  fringe(SIDELONG), glasses(), beret(FOREST), sigil(GREEN, 7), shirt(WHITE), skirt(BLACK, GOLD),
                   coat(FOREST, BLACK, length=620), belt(), neck_bow(WINE, GREEN), wide_sleeves(FOREST, GOLD, 80),
                   tights(PLUM), boots(BLACK, GOLD, .7), bow(PLUM, GOLD, LIME, thorns=True), tome(WINE),
                   motes(glint, LIME, 6)),

@@ -5,7 +5,7 @@ from .wardrobe import *
 HEROES = {
     # Sentinel Fein
     0: character(WIND, FAIR, "#b9824a", WARD, FIRM, face(BOYISH, GREEN, "set", BOLD), cropped(), fringe(SHAGGY),
-                 helmet(STEEL, BRASS, brim=True), shirt(GREEN, CREAM), tunic(GREEN, CREAM), belt(pouch=True),
+                 helmet(STEEL, BRASS, brim=True), shirt(GREEN, FOREST), tunic(GREEN, CREAM), belt(pouch=True),
                  sleeves(SLATE), gloves(LEATHER), pauldrons(STEEL, BRASS, .85), trousers(TAN), boots(LEATHER, TAN),
                  spear(STEEL, WOOD, GREEN), shield(FOREST, STEEL)),
     # Teran of Earth
@@ -25,9 +25,9 @@ HEROES = {
                  belt(NAVY, SILVER), gloves(NAVY, WHITE, .4), pauldrons(SILVER, SKY, .8), tights(NAVY, .25),
                  boots(SILVER, SKY, .52, True), spear(ICE, NAVY, barbs=True), motes(snowflake, ICE, 5)),
     # Blaze Blade Katia
-    4: character(FIRE, FAIR, "#f0483a", GUARD._replace(weapon_turn=-22), STRIDE, face(BRIGHT, "#ffab2e", "fang", BOLD),
+    4: character(FIRE, FAIR, "#f0483a", GUARD._replace(weapon_turn=-6), STRIDE, face(BRIGHT, "#ffab2e", "fang", BOLD),
                  ponytail(GOLD, 340, GOLD, 1), fringe(SWEPT), sidelocks(200, GOLD), cowlick(),
-                 slash(ORANGE, "-380,-90 -410,260 -160,560 200,590 370,430"), ribbons(WHITE, (104 - 138j,)),
+                 slash(ORANGE, "-330,-110 -380,260 -150,560 200,590 370,430"), ribbons(WHITE, (104 - 138j,)),
                  cape(BLACK, WINE, 560, trim=GOLD), shirt(BLACK), breastplate(SILVER), skirt(RED, GOLD, frill=WHITE),
                  tassets(SILVER), belt(), gloves(BLACK, RED), pauldrons(RED), tights(BLACK, .3, GOLD),
                  boots(SILVER, GOLD, .54, True), sword(FLAMBERGE, WINGED_GUARD, "#ffe9d6", GOLD, RED, ORANGE),
