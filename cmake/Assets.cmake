@@ -12,9 +12,6 @@ add_custom_target(assets)
 
 # derive_assets(FOLDER TOOL glob...): runs the tool again whenever a file that matches a glob has changed.
 function(derive_assets folder tool)
-    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${tool})
-        return()
-    endif()
     list(TRANSFORM ARGN PREPEND ${PROJECT_SOURCE_DIR}/)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
     set(stamp ${PROJECT_BINARY_DIR}/${folder}.stamp)

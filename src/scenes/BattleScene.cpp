@@ -1,0 +1,6 @@
+#include "scenes/Scenes.h"
+#include "state/hub/SettingManerger.h"
+
+void BuildBattleScene() {
+    BuildHub();
+}

@@ -1,0 +1,40 @@
+#include "scenes/Game.h"
+
+#include <fmt/format.h>
+
+#include "platform/core/Resources.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Font.h"
+#include "scenes/Scenes.h"
+#include "state/GlobalParam.h"
+#include "state/SceneNames.h"
+
+namespace Game {
+namespace {
+
+ui::Script ScriptOfLanguage() {
+    switch (GlobalParam::langage) {
+        case LanguageIndex::Korean: return ui::Script::Korean;
+        case LanguageIndex::TraditionalChinese: return ui::Script::TraditionalChinese;
+        default: return ui::Script::Japanese;
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> MissingFiles() {
+    for (const char* path : {"shaders/ui.vert", "texts/ui.tsv", "pictures/Ui/AppIcon.svg"}) {
+        if (!Resources::Exists(path))
+            return fmt::format("{} is missing: build the game again with ./play", Resources::Locate(path));
+    }
+    return ui::Font::Problem();
+}
+
+void Start() {
+    ui::Font::SetScriptSource(ScriptOfLanguage);
+    Scene::Register(SceneName::Home, BuildHomeScene);
+    Scene::Register(SceneName::Battle, BuildBattleScene);
+    Scene::Load(SceneName::Home);
+}
+
+}  // namespace Game

@@ -1,0 +1,37 @@
+#include "state/hub/SettingManerger.h"
+
+#include "platform/core/Log.h"
+
+namespace {
+
+struct SpriteKind {
+    const char* name;
+    const char* pathPrefix;
+};
+
+// In the order of SpriteType.
+constexpr std::array<SpriteKind, 8> kSpriteKinds = {{
+    {"Unit", "Unit/Unit_"},
+    {"UnitLongIcon", "UnitIcon_Long/UnitIcon_Long_"},
+    {"Enemy", "Enemy/Enemy_"},
+    {"Item", "Item/item_"},
+    {"UnitIcon", "UnitIcon/UnitIcon_"},
+    {"Orb", "Orb/Orb_"},
+    {"skill", "Skill/Skill_"},
+    {"leaderSkill", "LeaderSkill/LeaderSkill_"},
+}};
+
+}  // namespace
+
+Sprite SettingManerger::GetSprite(int id, SpriteType type) {
+    if (const auto cached = spriteCache.find({type, id}); cached != spriteCache.end()) return cached->second;
+
+    const SpriteKind& kind = kSpriteKinds.at(static_cast<size_t>(type));
+    const Sprite sprite = Sprite::Find(kind.pathPrefix + std::to_string(id));
+    if (sprite) {
+        spriteCache[{type, id}] = sprite;
+    } else {
+        Log::Warning("[SpriteLoader] Sprite not found: {}/{}", kind.name, id);
+    }
+    return sprite;
+}

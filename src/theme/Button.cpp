@@ -1,0 +1,93 @@
+#include "theme/Button.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/ui/Ui.h"
+#include "theme/Surfaces.h"
+#include "theme/Type.h"
+
+namespace theme {
+namespace {
+
+constexpr float kRadius = 28;
+constexpr float kLip = 9;
+
+// In the order of Tone.
+constexpr std::array kToneColors = {Color::Hex(0xf0a524), Color::Hex(0x3d72d6), Color::Hex(0x35a65a),
+                                    Color::Hex(0xd2463e), Color::Hex(0x4b4882)};
+
+}  // namespace
+
+Button& Button::SetTone(Tone tone) {
+    const Color base = kToneColors[static_cast<size_t>(tone)];
+    Object().Get<ui::Panel>()->style = {.top = base.Darker(0.35f),
+                                        .bottom = base.Darker(0.55f),
+                                        .radius = kRadius,
+                                        .border = 3,
+                                        .borderTop = kNight,
+                                        .borderBottom = kNight,
+                                        .shadow = 12,
+                                        .shadowDrop = 6};
+    face_->style = {.top = base.Lighter(tone == Tone::Gold ? 0.42f : 0.16f),
+                    .bottom = base.Darker(0.16f),
+                    .radius = kRadius - 3,
+                    .border = 3,
+                    .borderTop = base.Lighter(0.65f),
+                    .borderBottom = base};
+    ui::TextStyle style = label_->Style();
+    style.outlineColor = base.Darker(0.68f);
+    label_->SetStyle(style);
+    return *this;
+}
+
+Button& Button::SetLabel(std::string_view text) {
+    label_->SetText(text);
+    Arrange();
+    return *this;
+}
+
+Button& Button::SetIcon(Sprite icon) {
+    icon_->sprite = icon;
+    Arrange();
+    return *this;
+}
+
+void Button::Arrange() {
+    constexpr float kPadding = 14;
+    const float side = std::min(Object().ActualSize().y * 0.62f, 96.f);
+    const bool both = icon_->sprite && !label_->GetText().empty();
+    icon_->Object().SetBox(both ? Box::Left(kPadding + side / 2 + 4, 0, side, side) : Box::Fill(kPadding));
+    label_->Object().SetBox(Box::Fill(both ? kPadding + side + 8 : kPadding, 4, kPadding, 4));
+}
+
+Button& AddButton(GameObject& parent, const Box& box, std::string_view label, std::string operation,
+                  std::function<void()> action, Tone tone) {
+    GameObject& object = ui::AddPanel(parent, box, {});
+    auto& button = object.Add<Button>(std::move(operation), std::move(action));
+    button.face_ = &ui::AddPanel(object, Box::Fill(3, 3, 3, kLip), {});
+    ui::AddPanel(*button.face_, {{0, 0.52f}, {1, 1}, {0, -3}, {-16, -6}},
+                 {kWhite.WithAlpha(0.22f), kWhite.WithAlpha(0.03f), kRadius - 9});
+    button.icon_ = &ui::AddImage(*button.face_, {});
+    button.label_ = &ui::AddText(*button.face_, {}, {},
+                                 kBody.Sized(std::clamp(object.ActualSize().y * 0.38f, 36.f, 60.f)).Outlined(4));
+    return button.SetTone(tone).SetLabel(label);
+}
+
+Button& AddIconButton(GameObject& parent, const Box& box, Sprite icon, std::string operation,
+                      std::function<void()> action, Tone tone) {
+    return AddButton(parent, box, {}, std::move(operation), std::move(action), tone).SetIcon(icon);
+}
+
+ui::Button& AddMenuButton(GameObject& parent, const Box& box, Sprite icon, std::string_view caption,
+                          std::string operation, std::function<void()> action) {
+    ui::Button& button = ui::AddButton(parent, box, std::move(operation), std::move(action));
+    ui::PanelStyle plate = kGildedPlate;
+    plate.radius = 36;
+    ui::AddPanel(button, Box::Fill(6, 14, 6, 4), plate);
+    ui::AddImage(button, Box::Fill(10, -4, 10, 44), icon);
+    ui::AddText(button, Box::BottomBand(16, 48, 10), caption, kOverScene.Sized(36).OneLine());
+    return button;
+}
+
+}  // namespace theme

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/ui/Forward.h"
+
+class Tween;
+
+namespace theme {
+class Button;
+class Stars;
+class Tabs;
+class Tile;
+}  // namespace theme

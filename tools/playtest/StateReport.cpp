@@ -1,0 +1,21 @@
+#include "playtest/StateReport.h"
+
+#include "home/sound/SoundController.h"
+#include "platform/device/Device.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
+#include "state/GlobalParamFields.h"
+
+using nlohmann::json;
+
+json ReportState() {
+    json state{{"scene", Scene::Name()},
+               {"timeScale", Time::Scale()},
+               {"objects", json::array()},
+               {"sounds", SoundController::TakePlayed()},
+               {"links", Device::TakeOpenedLinks()},
+               {"drawCalls", Screen::DrawCalls()}};
+    ForEachGlobalParam([&](const char* name, const auto& field) { state[name] = field; });
+    return state;
+}
