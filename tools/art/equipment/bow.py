@@ -43,7 +43,7 @@ twinkle = _sprouting(nature.bright_star, 0.16, 0)
 
 
 def leg(c, colour):
-    c.rod("M0 0L4-32L28-40", colour, 6)
+    c.rod("M0 0L4-24L24-30", colour, 6)
 
 
 @dataclass

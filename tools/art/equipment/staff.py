@@ -97,7 +97,7 @@ def mask(c, colour=WOOD):
 
 
 def sea_angel(c):
-    c.put(ornaments.pair, ornaments.wings, ICE, at=(0, -6), size=1.45)
+    c.put(ornaments.pair, ornaments.wings, ICE, at=(0, 8), size=1.3)
     c.shape(both((0, -40), (36, -16), (28, 44), (0, 104, 0)), ICE)
     c.shape(both((0, -84), (14, -86), (28, -108, 0), (34, -62), (0, -32)), ICE)
     c.bead(0, 6, 18, RUBY)

@@ -45,7 +45,7 @@ def power(c):
 def smith_at_work(hammer_turn, struck):
     """One of the two frames of an accessory being forged."""
     c = Icon(512)
-    c.bold(tools.anvil, at=(-14, 124), size=1.6)
+    c.bold(tools.anvil, at=(-14, 120), size=1.6)
     c.glow(-10, 30, 130, "#ff8a2a", 0.9 if struck else 0.5)
     c.bold(treasure.flat_coin, "#ff9a3a", at=(-10, 32), size=0.5)
     with c.group(200, -66, rotate=hammer_turn):
@@ -68,5 +68,5 @@ def pictures():
         yield f"Ui/Arrow{name}", icon(signs.chevron, turn=quarter * 90)
     yield from numbered("Ui/Chest", [(treasure.chest, *look) for look in CHESTS])
     yield from numbered("Ui/ChestOpen", [(treasure.open_chest, *look) for look in CHESTS])
-    yield "Ui/Forge_0", smith_at_work(-48, False)
+    yield "Ui/Forge_0", smith_at_work(-62, False)
     yield "Ui/Forge_1", smith_at_work(-90, True)

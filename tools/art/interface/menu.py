@@ -41,7 +41,7 @@ def party(c):
 def smithy(c):
     c.put(tools.anvil, at=(0, 30), size=0.95)
     c.put(nature.burst, at=(-22, -14), size=0.42)
-    c.put(tools.hammer, at=(20, -58), size=0.66, turn=-76)
+    c.put(tools.hammer, at=(20, -50), size=0.64, turn=-76)
 
 
 def items(c):

@@ -1,4 +1,6 @@
 """Coins, stones, chests and bottles."""
+import math
+
 from kit import GOLD, LEATHER, OUTLINE, WHITE, WOOD, circle, ellipse, polygon, rect, shade, star, tint
 
 from .icon import CREAM, CRIMSON, EMERALD, ROSE, RUBY, SAPPHIRE, around, both
@@ -56,6 +58,8 @@ def gem(c, colour=GEM):
 
 def jewel(c, colour, sides=8):
     c.facets([p[:2] for p in around(sides, 94, 180 / sides)], colour)
+    c.fill(star(0, 0, 94 * math.cos(math.pi / sides), 52, sides), tint(colour, 0.8), 0.28)
+    c.facets([p[:2] for p in around(sides, 52, 180 / sides)], tint(colour, 0.2), 0, width=0)
     c.sparkle(-36, -38, 26)
 
 

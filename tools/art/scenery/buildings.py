@@ -81,7 +81,9 @@ def house(c, width, height, haze, distance):
     half, gable = width / 2, width * c.roll(0.55, 0.8)
     plaster, roof, timber = c.dice.choice(PLASTERS), c.dice.choice(ROOFS), far(TIMBER)
     side = width * 0.34
-    c.fill(rect(half, -height, side, height), far(shade(plaster, 0.68)))
+    c.fill(rect(half, -height, side, height), far(mix(plaster, "#33265a", 0.7)))
+    c.line(f"M{half + side} 0V{-height}" + "".join(
+        f"M{half} {-height * i / 3:.0f}h{side:.0f}l{-side:.0f} {height / 3:.0f}" for i in (1, 2, 3)), timber, width * 0.028)
     c.fill(rect(half * 0.75, -height - gable * 1.08, width * 0.12, gable), far("#54405e"))
     c.fill(polygon([(0, -height - gable), (side, -height - gable), (half * 1.14 + side, -height + 6),
                     (half, -height + 6)]), c.linear(0, -height - gable, 0, -height, far(roof), far(shade(roof, 0.5))))

@@ -53,6 +53,14 @@ def barrel(c):
     c.shape(ellipse(0, -92, 62, 15), tint(WOOD, 0.1))
 
 
+def shrub(c, blossom):
+    c.put(nature.cloud, "#2f6a5c", at=(0, -70), size=0.95)
+    for x, y in ((-56, -74), (-16, -104), (24, -70), (62, -84)):
+        c.put(nature.flower, blossom, at=(x, y), size=0.16)
+    c.shape("M-92-34H92L78 30H-78Z", shade(STONE, 0.3))
+    c.shape(rect(-98, -44, 196, 22, 5), shade(STONE, 0.1))
+
+
 def beam(c, x, y, width, height, colour=shade(WOOD, 0.42)):
     upright = height > width
     c.flat(rect(x, y, width, height, 4), c.linear(x, y, x + width * upright, y + height * (not upright),

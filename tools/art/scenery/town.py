@@ -59,6 +59,8 @@ def home():
     c.put(treasure.crate, at=(1010, 1710), size=0.55)
     for x in (130, WIDTH - 130):
         c.put(props.lamp_post, at=(x, 1960), size=0.85)
+    for x, blossom in ((40, "#ff9ab8"), (WIDTH - 40, PANE)):
+        c.put(props.shrub, blossom, at=(x, 1760), size=0.9)
     c.motes(36, 1150, 1900, PANE, 3.4)
     c.dusk(200, 460)
     return c.svg()

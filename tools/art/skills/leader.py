@@ -11,7 +11,7 @@ def dragon_seal(palette, sign):
 
 
 LEADER_SKILLS = {
-    "First Aid": (WIND, layer(treasure.crate, CREAM, signs.plus, RUBY, size=0.82)),
+    "First Aid": (WIND, layer(treasure.crate, CREAM, signs.plus, EMERALD, size=0.82)),
     "Hard Body": (AMBER, layer(tools.breastplate, size=0.88)),
     "Rush Power": (FIRE, layer(creatures.claws, FIRE.glow), BOOST),
     "Concentration": (WATER, layer(tools.target, size=0.84), layer(tools.arrow, turn=225, at=(36, -36), size=0.5)),
