@@ -13,6 +13,8 @@
 #include "data/text/TextTables.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/RichText.h"
 
 namespace {
 
@@ -78,6 +80,17 @@ TEST(TextFiles, EveryCellIsFilledAndMarkedUpLikeTheEnglishOne) {
             EXPECT_FALSE(std::regex_search(std::regex_replace(text, colouredStretch, ""), anyTag)) << text;
             if (MustShareColours(entry)) {
                 EXPECT_EQ(Matches(text, colour), Matches(english, colour));
+            }
+        }
+    }
+}
+
+TEST(TextFiles, TheFontHasEveryLetter) {
+    for (const Entry& entry : AllEntries()) {
+        for (int language = 0; language < kLanguageCount; ++language) {
+            for (const ui::Letter& letter : ui::ParseRichText(entry.texts[language])) {
+                EXPECT_TRUE(ui::Font::HasGlyph(letter.code))
+                    << fmt::format("{}: U+{:04X}", entry.Where(language), static_cast<uint32_t>(letter.code));
             }
         }
     }

@@ -3,6 +3,7 @@
 #include "data/ids/Element.h"
 #include "data/ids/LeaderSkillType.h"
 #include "data/ids/SkillType.h"
+#include "data/ids/SpecialObjectId.h"
 
 namespace TemplateKey {
 namespace {
@@ -10,16 +11,16 @@ namespace {
 constexpr int kWholePercent = 100;
 constexpr int kHealAlsoDispels = 1;
 
-// The special objects 0 to 2 are one tornado in three strengths, and 6 to 8 one coin changer in three sizes.
+// The three strengths of a unit's special object share one description.
 std::string SpecialObjectSuffix(int object) {
     switch (object) {
-        case 3: return "_3";
-        case 4: return "_4";
-        case 5: return "_5";
-        case 6:
-        case 7:
-        case 8: return "_6";
-        case 9: return "_7";
+        case SpecialObjectId::Whirlwind: return "_3";
+        case SpecialObjectId::Trident: return "_4";
+        case SpecialObjectId::DarkZone: return "_5";
+        case SpecialObjectId::WindChanger:
+        case SpecialObjectId::WindChanger + 1:
+        case SpecialObjectId::WindChanger + 2: return "_6";
+        case SpecialObjectId::ElementEraser: return "_7";
         default: return "";
     }
 }
