@@ -97,7 +97,8 @@ def plate(c, colour, trim):
     c.shape("M-24 40H24V96L0 112L-24 96Z", shade(trim, 0.25))
     for _ in c.mirror():
         for i in (1, 0):
-            c.metal(f"M{14 + i * 6} {42 + i * 24}L{50 + i * 10} {32 + i * 24}l16 36L{22 + i * 6} {80 + i * 24}Z", colour)
+            c.metal(f"M{14 + i * 6} {42 + i * 24}L{50 + i * 10} {32 + i * 24}l16 36L{22 + i * 6} {80 + i * 24}Z",
+                    colour)
         c.line("M32 97L69 86", trim, 5)
     _neck(c, colour)
     c.metal(TORSO, shade(colour, 0.15))

@@ -53,5 +53,6 @@ ARMOUR = {
     172: Armour(a.scale_mail, TEAL, STEEL, a.spiked, (creatures.fang,)),
     173: Armour(a.vestment, CREAM, RUBY, a.rounded, (treasure.jewel, RUBY), wings=(creatures.wing, WHITE)),
     174: Armour(a.plate, OBSIDIAN, FIRE.light, a.crystalline, RUBY, FIRE.dark),
-    175: Armour(a.scale_mail, GOLD, CRIMSON, a.swept, (creatures.dragon,), wings=(creatures.bat_wing, CRIMSON), aura=FIRE.main),
+    175: Armour(a.scale_mail, GOLD, CRIMSON, a.swept, (creatures.dragon,), wings=(creatures.bat_wing, CRIMSON),
+                aura=FIRE.main),
 }

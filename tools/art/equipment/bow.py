@@ -66,7 +66,8 @@ class Bow:
         c.line(polygon([(-string[0], string[1]), (0, NOCK_Y), string], False), CREAM, 4)
         for angle in self.arrows:
             with c.group(0, NOCK_Y, rotate=angle):
-                c.put(tools.arrow, self.head, self.growth[1] if self.growth and isinstance(self.growth[1], str) else CRIMSON,
+                c.put(tools.arrow, self.head, self.growth[1] if self.growth and isinstance(self.growth[1],
+                                                                                           str) else CRIMSON,
                       at=(0, -90 + abs(angle)), size=1.02)
         if self.sides:
             c.put(ornaments.pair, *self.sides, at=(0, GRIP_Y - 14), size=1.05)

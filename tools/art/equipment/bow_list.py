@@ -54,6 +54,7 @@ BOWS = {
     151: Bow(b.LONG, "#7fe8d0", ROSE, (b.shard, "#d8a0ff"), ROSE, head=ROSE, aura=TEAL),
     152: Bow(b.RECURVE, STEEL, GOLD, boss=(tools.shield, ROYAL, GOLD), sides=(o.scrolls, GOLD)),
     153: Bow(b.CRESCENT, FIRE.dark, GOLD, (b.blaze, FIRE), (nature.gust, FIRE.light), head=TOPAZ, arrows=THREE),
-    154: Bow(b.ANGULAR, SHADOW, DARK.light, (b.blaze, DARK), (tools.shield, DARK.dark, STEEL, nature.moon), head=AMETHYST),
+    154: Bow(b.ANGULAR, SHADOW, DARK.light, (b.blaze, DARK), (tools.shield, DARK.dark, STEEL, nature.moon),
+             head=AMETHYST),
     155: Bow(b.DEEP, GOLD, OBSIDIAN, (b.tusk, CREAM), (creatures.lion,), (o.horns, GOLD), GOLD, aura=GOLD),
 }

@@ -31,7 +31,8 @@ def gnarled(c, colour, fittings):
 def spine(c, colour, _fittings):
     for y in range(136, NECK_Y, -22):
         half = 21 - y * 0.06
-        c.shape(both((0, y - 12), (half, y - 12, 0), (half * 0.55, y + 2), (half * 0.6, y + 12, 0), (0, y + 14)), colour)
+        c.shape(both((0, y - 12), (half, y - 12, 0), (half * 0.55, y + 2), (half * 0.6, y + 12, 0), (0, y + 14)),
+                colour)
 
 
 def crook(c, colour):

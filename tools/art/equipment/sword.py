@@ -46,7 +46,8 @@ def core(c, axis, colour):
 
 
 def runes(c, axis, colour):
-    for y, rune in zip((20, -14, -48, -82), ("m-7 9l7-18l7 18", "m-6-9v18l12-9Z", "m-7-8l14 16m0-16l-14 16", "m0-9v18m-7-12h14")):
+    for y, rune in zip((20, -14, -48, -82), ("m-7 9l7-18l7 18", "m-6-9v18l12-9Z", "m-7-8l14 16m0-16l-14 16",
+                                             "m0-9v18m-7-12h14")):
         c.line("M{:.1f} {}".format(*axis(y)) + rune, colour, 4.5)
 
 

@@ -15,7 +15,8 @@ def wing(flip):
         c.flat(leaf, c.linear(-150, -400, 150, 450, tint(WOOD, 0.1), shade(WOOD, 0.2), shade(WOOD, 0.5)), 8)
         for x, top in ((-90, -326), (-30, -388), (30, -422), (90, -442)):
             c.etch(f"M{x} {top}V448", WOOD, 6)
-            c.line(f"M{x + 7} {top + 6}V448M{x + 28} {x * 2}q8 50 0 130M{x - 26} {-x * 2}q-8 40 0 90", tint(WOOD), 3, 0.3)
+            c.line(f"M{x + 7} {top + 6}V448M{x + 28} {x * 2}q8 50 0 130M{x - 26} {-x * 2}q-8 40 0 90", tint(WOOD), 3,
+                   0.3)
         c.rod("M-134 434V-150C-134-300-20-424 134-433V434Z", IRON, 18)
         for y in (-170, 290):
             c.metal(f"M-146 {y - 24}H20Q30 {y - 56} 62 {y - 48}Q48 {y - 22} 104 {y}Q48 {y + 22} 62 {y + 48}"

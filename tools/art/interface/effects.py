@@ -7,7 +7,8 @@ from motifs.icon import Icon, around
 
 GREY = "#b8b8b8"
 # Drawn within 128 of the middle; those that are shown large are given more pixels.
-LARGE = {"Rays": 1024, "MagicCircle": 768, "SpeedLines": 1024, "Slash": 512, "Ring": 512, "Shield": 512, "Vignette": 512}
+LARGE = {"Rays": 1024, "MagicCircle": 768, "SpeedLines": 1024, "Slash": 512, "Ring": 512, "Shield": 512,
+         "Vignette": 512}
 
 
 def solid(d):

@@ -1,5 +1,5 @@
 """The elements, the sky and growing things."""
-from kit import (DARK, FIRE, GOLD, WATER, WHITE, WIND, circle, ellipse, polygon, shade, smooth, star, taper, tint)
+from kit import DARK, FIRE, GOLD, WATER, WHITE, WIND, circle, ellipse, polygon, shade, smooth, star, taper, tint
 
 from .icon import ICE, ROSE, TOPAZ, around, both, spiral
 

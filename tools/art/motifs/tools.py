@@ -156,7 +156,8 @@ def wall(c, colour=STONE):
         width = 192 / count
         for i in range(0, count, 2 if row == 3 else 1):
             x, y = left + i * width, 46 - row * 42
-            c.facets([(x, y), (x + width, y), (x + width, y + 42), (x, y + 42)], shade(colour, (i + row) % 3 * 0.1), 0.76)
+            c.facets([(x, y), (x + width, y), (x + width, y + 42), (x, y + 42)], shade(colour, (i + row) % 3 * 0.1),
+                     0.76)
 
 
 def bomb(c):

@@ -1,7 +1,7 @@
 """The field objects, in the order of their ids. Harmful ones stand in a ring of purple thorns."""
 from kit import BONE, DARK, FIRE, GOLD, SILVER, STEEL, WATER, WHITE, WIND, WOOD, ellipse, star
 from motifs import creatures, nature, signs, tools, treasure
-from motifs.icon import (AMETHYST, CREAM, CRIMSON, EMERALD, ICE, IRON, OBSIDIAN, ROSE, RUBY, TEAL, TOPAZ, around, both)
+from motifs.icon import AMETHYST, CREAM, CRIMSON, EMERALD, ICE, IRON, OBSIDIAN, ROSE, RUBY, TEAL, TOPAZ, around, both
 
 FIRE_COIN = (treasure.coin, FIRE.main, nature.flame)
 WATER_COIN = (treasure.coin, WATER.main, nature.drop, WATER.light)

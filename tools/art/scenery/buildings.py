@@ -30,7 +30,8 @@ def _round_stone(c, half, lift=0):
 
 def _turret(c, x, y, half, height):
     with c.group(x, y):
-        c.fill(polygon([(-half, -height), (half, -height), (half, 0), (0, half * 1.6), (-half, 0)]), _round_stone(c, half))
+        c.fill(polygon([(-half, -height), (half, -height), (half, 0), (0, half * 1.6), (-half, 0)]),
+               _round_stone(c, half))
         c.fill(polygon([(-half * 1.35, -height), (0, -height - half * 4), (half * 1.35, -height)]),
                c.linear(-half, 0, half, 0, "#d9788a", "#45307a", "#251d52"))
         c.fill(arch(0, -height * 0.45, half * 0.6, height * 0.36), PANE)
@@ -70,7 +71,8 @@ def window(c, x, y, width, height, frame, lit=True):
         c.glow(x, y - height / 2, height * 1.2, LAMPLIGHT, 0.45)
     c.path(arch(x, y, width, height), c.linear(0, y - height, 0, y, "#ff9d45", "#ffeeb0") if lit else "#2c2858", frame,
            width * 0.14)
-    c.line(f"M{x:.0f} {y:.0f}v{-height:.0f}M{x - width / 2:.0f} {y - height * 0.45:.0f}h{width:.0f}", frame, width * 0.08)
+    c.line(f"M{x:.0f} {y:.0f}v{-height:.0f}M{x - width / 2:.0f} {y - height * 0.45:.0f}h{width:.0f}", frame,
+           width * 0.08)
 
 
 def house(c, width, height, haze, distance):
@@ -83,7 +85,8 @@ def house(c, width, height, haze, distance):
     side = width * 0.34
     c.fill(rect(half, -height, side, height), far(mix(plaster, "#33265a", 0.7)))
     c.line(f"M{half + side} 0V{-height}" + "".join(
-        f"M{half} {-height * i / 3:.0f}h{side:.0f}l{-side:.0f} {height / 3:.0f}" for i in (1, 2, 3)), timber, width * 0.028)
+        f"M{half} {-height * i / 3:.0f}h{side:.0f}l{-side:.0f} {height / 3:.0f}" for i in (1, 2, 3)), timber,
+           width * 0.028)
     c.fill(rect(half * 0.75, -height - gable * 1.08, width * 0.12, gable), far("#54405e"))
     c.fill(polygon([(0, -height - gable), (side, -height - gable), (half * 1.14 + side, -height + 6),
                     (half, -height + 6)]), c.linear(0, -height - gable, 0, -height, far(roof), far(shade(roof, 0.5))))
@@ -103,7 +106,8 @@ def house(c, width, height, haze, distance):
         for x in (-half / 2, half / 2):
             window(c, x, -storey * (floor + 0.32), width * 0.19, storey * 0.52, timber, c.roll(0, 1) < 0.72)
     window(c, 0, -height - gable * 0.12, width * 0.17, gable * 0.38, timber)
-    eaves = polygon([(-half * 1.16, -height + gable * 0.12), (0, -height - gable), (half * 1.16, -height + gable * 0.12)], False)
+    eaves = polygon([(-half * 1.16, -height + gable * 0.12), (0, -height - gable),
+                     (half * 1.16, -height + gable * 0.12)], False)
     c.line(eaves, timber, width * 0.1)
     with c.group(0, -width * 0.02):
         c.line(eaves, far(tint(roof, 0.12)), width * 0.06)

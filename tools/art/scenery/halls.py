@@ -41,7 +41,8 @@ def treasure_hall():
     hall(c, "#5c4068", FIRE, CRIMSON, treasure.crown, "#fffbe0", "#ffd060", "#c2702a")
     for x in (-520, -260, 0, 260, 520):
         c.fill(polygon([(MIDDLE + x * 0.2 - 26, 760), (MIDDLE + x * 0.2 + 26, 760), (MIDDLE + x + 90, 1800),
-                        (MIDDLE + x - 90, 1800)]), c.linear(0, 760, 0, 1800, (0, PANE, 0), (0.3, PANE, 0.22), (1, PANE, 0)))
+                        (MIDDLE + x - 90, 1800)]), c.linear(0, 760, 0, 1800, (0, PANE, 0), (0.3, PANE, 0.22),
+                                                            (1, PANE, 0)))
     c.put(props.hoard, 520, 380, 0.24, at=(MIDDLE, 1560))
     c.put(treasure.open_chest, CRIMSON, GOLD, EMERALD, at=(MIDDLE, 1160), size=1.3)
     c.put(tools.sword, at=(1040, 1520), size=1.5, turn=194)

@@ -85,7 +85,8 @@ def gateway(c, width, height, *inside):
     """An arch of three orders; `inside` are the colours seen through it, from the sill outward."""
     for grow, tone in ((150, 0.25), (96, 0.5), (46, 0.15)):
         c.shape(arch(0, 0, width + grow, height + grow * 0.6), shade(STONE, tone))
-    c.line("".join(f"M{-width / 2 - 74} {-y}h{width + 148}" for y in range(70, int(height - width * 0.7), 80)), NIGHT, 4, 0.5)
+    c.line("".join(f"M{-width / 2 - 74} {-y}h{width + 148}" for y in range(70, int(height - width * 0.7), 80)), NIGHT,
+           4, 0.5)
     c.flat(arch(0, 0, width, height), c.radial(0, -height * 0.2, height * 0.8, *inside))
 
 

@@ -52,7 +52,8 @@ def round_table(c):
 
 def tavern():
     c = Scene(3)
-    c.masonry(1640, "#7a4a48", ((210, 620, 620, "#f0a050"), (1030, 620, 620, "#f0a050"), (MIDDLE, 1100, 700, "#d08040")))
+    c.masonry(1640, "#7a4a48", ((210, 620, 620, "#f0a050"), (1030, 620, 620, "#f0a050"),
+                                (MIDDLE, 1100, 700, "#d08040")))
     c.paving(1640, "#5a3438", "#d88a4a", 6)
     rafters(c, 1640)
     bottle_shelves(c)

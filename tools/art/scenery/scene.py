@@ -52,7 +52,8 @@ class Scene(Icon):
                                         (1, dark, 0)))
 
     def mountains(self, base, height, step, colour, haze):
-        peaks = [(i * step + self.roll(-0.25, 0.25) * step, base - height * self.roll(*((0.7, 1) if i % 2 else (0.3, 0.5))))
+        peaks = [(i * step + self.roll(-0.25, 0.25) * step, base - height * self.roll(*((0.7, 1) if i % 2 else (0.3,
+                                                                                                                0.5))))
                  for i in range(-1, int(self.width / step) + 3)]
         foot = base + height * 0.6
         self.fill(polygon(peaks + [(self.width + step, foot), (-step, foot)]),
