@@ -2,6 +2,7 @@
 
 #include "platform/app/Display.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Rasteriser.h"
 #include "platform/render/Screen.h"
 #include "platform/render/WorldRenderer.h"
@@ -45,7 +46,9 @@ void Step(float realSeconds) {
 
     while (Time::TakePhysicsStep()) {
         scheduler.RunPhysicsHooks();
+        Physics::Step();
     }
+    Physics::ShowPoses(Time::PhysicsBlend());
 
     Input::BeginFrame();
     scheduler.RunUpdates();

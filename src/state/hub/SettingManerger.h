@@ -13,10 +13,12 @@ class BattleFanction;
 class CharaWindow;
 class CoinManager;
 class CoinPool;
+class CoinShoter;
 class GameControoler;
 class GameView;
 class GiarScript;
 class GoldCounter;
+class GutterWall;
 class HomeControoler;
 class PoolManerger;
 class Pusher;
@@ -24,6 +26,7 @@ class SaveManager;
 class SkillControoler;
 class SlotScript;
 class SoundController;
+class Tween;
 class TyutorealControoler;
 class UnitListWindow;
 class YesNoButtonControoler;
@@ -66,10 +69,17 @@ public:
     Handle<PoolManerger> Pool;
     Handle<CoinPool> coinPool;
     Handle<SlotScript> slotScript;
+    Handle<CoinShoter> coinShoter;
+    Handle<GameObject> tachArea;      // Taps shoot while it is shown.
+    Handle<GameObject> baseObj;       // The shelf.
+    Handle<GameObject> criticalZone;  // These two start hidden, and are for the skills to show.
+    Handle<GameObject> pusherFog;
 
     // Handed over by the dungeon's building when it starts.
     Handle<GameObject> enemyObjBuildPos;
     Handle<Pusher> pusher;
+    std::array<Handle<Tween>, 2> doorTween;
+    std::array<Handle<GutterWall>, 2> wallObj;
     std::vector<Handle<GiarScript>> giarScripts;
     std::vector<Handle<GameObject>> giarPos;
 
