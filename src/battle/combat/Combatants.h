@@ -1,9 +1,10 @@
 #pragma once
 
-class GameObject;
+#include "battle/hud/HudLayout.h"
+
 class SettingManerger;
 
 // Builds the two sides of a fight and enters them in the hub: the battle's rules and its skill engine; on the HUD the
-// unit panels and the enemy's element, break gauge, marks and skill button; and, on canvases of their own, the damage
-// numbers (which keep their own pool), the break banner and the cut-ins.
-void BuildCombatants(SettingManerger& hub, GameObject& hud);
+// unit panels and the enemy's element, break gauge, marks and skill button; and the damage numbers (which keep their
+// own pool), the break banner and the cut-ins.
+void BuildCombatants(SettingManerger& hub, const HudLayout::Regions& hud);

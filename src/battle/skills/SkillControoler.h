@@ -1,8 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
-#include <vector>
 
 #include "data/PlayerData.h"
 #include "platform/scene/Behaviour.h"
@@ -10,6 +8,7 @@
 
 class DoskillWindow;
 class FighterMarks;
+class GutterWall;
 
 using SkillRow = Row<int, SkillCol>;
 
@@ -30,13 +29,11 @@ public:
     std::array<bool, GlobalParam::kPartySize> skillEnableFlg{};
     std::array<Timer, GlobalParam::kFighterCount> activeSkillTme{};
 
-    // What the field hands over for skills to work with. All but the base start hidden. The walls stand at
-    // FieldDimensions::kGutterWalls and are slid up and down from here. Each of `spObject` creates a special object.
-    std::array<Handle<GameObject>, 2> wallObj;
+    // What the field hands over for skills to work with. All but the base start hidden.
+    std::array<Handle<GutterWall>, 2> wallObj;
     Handle<GameObject> criticalZone;
     Handle<GameObject> pusherFog;
     Handle<GameObject> baseObj;
-    std::vector<std::function<void()>> spObject;
 
     // Set by the layout: each fighter's marks, and the cut-ins of the party and of the enemy.
     std::array<Handle<FighterMarks>, GlobalParam::kFighterCount> marks;
