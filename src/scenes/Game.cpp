@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "home/settings/ControlsPage.h"
 #include "platform/core/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Font.h"
@@ -34,6 +35,7 @@ void Start() {
     ui::Font::SetScriptSource(ScriptOfLanguage);
     Scene::Register(SceneName::Home, BuildHomeScene);
     Scene::Register(SceneName::Battle, BuildBattleScene);
+    Scene::Register(SceneName::ButtonSetting, BuildControlsPage);
     Scene::Load(SceneName::Home);
 }
 

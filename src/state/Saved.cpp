@@ -114,6 +114,13 @@ int Language(int fallback) {
     return InRange(Key::Langage, LanguageIndex::Japanese, LanguageIndex::Indonesian, fallback);
 }
 
+float Volume(std::string_view key) {
+    const float volume = Prefs::GetFloat(key, kFullVolume);
+    if (volume >= 0 && volume <= kFullVolume) return volume;
+    ReportDamaged(key);
+    return kFullVolume;
+}
+
 int AutoItemSellRarity() {
     return InRange(Key::AutoItemSellRearty, kNone, kHighestAutoSellRarity, kNone);
 }

@@ -28,6 +28,8 @@ void SetBigCount(std::string_view key, int64_t count);
 
 // Settings. The language is a LanguageIndex.
 int Language(int fallback);
+inline constexpr float kFullVolume = 100;
+float Volume(std::string_view key);
 int AutoItemSellRarity();  // kNone keeps every find
 
 // Progress. The tower has no top; kHighestFloor is far beyond where any party survives.

@@ -6,6 +6,7 @@ class Tween;
 
 namespace theme {
 class Button;
+class FadeSheet;
 class Stars;
 class Tabs;
 class Tile;

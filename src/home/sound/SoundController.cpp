@@ -10,10 +10,11 @@
 #include "platform/store/Prefs.h"
 #include "state/GlobalParam.h"
 #include "state/SaveKeys.h"
+#include "state/Saved.h"
+#include "state/SceneNames.h"
 
 namespace {
 
-constexpr float kFullVolume = 100;
 constexpr float kRepeatBlockSeconds = 0.05f;
 constexpr float kFadeStepSeconds = 0.01f;
 constexpr float kFadePerSecond = 1;
@@ -25,11 +26,11 @@ constexpr const char* kOff = "Off";
 std::deque<int> played;
 
 float SavedVolume(std::string_view key) {
-    return Prefs::GetFloat(key, kFullVolume) / kFullVolume;
+    return Saved::Volume(key) / Saved::kFullVolume;
 }
 
 bool InBattle() {
-    return Scene::Name() == "Battle";
+    return Scene::Name() == SceneName::Battle;
 }
 
 const char* MusicOf(int slot) {
