@@ -1,0 +1,143 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "data/ids/GuideId.h"
+#include "platform/scene/Behaviour.h"
+#include "theme/Forward.h"
+
+class BlackSmithWindow;
+class DungeonControoler;
+class GatyaControoler;
+class GetItemEffectWindow;
+class HelpControoler;
+class LoginWindow;
+class MaterialWindow;
+class MissiontWindowControoler;
+class OrbWindow;
+class PartyWindow;
+class PickUpCharaWindow;
+class SettingWindow;
+class ShopKeeperPanel;
+class Showcase;
+class UnitGatyaWindow;
+class UnitListWindow;
+class WeaponLevelUpWindow;
+
+namespace theme {
+class CountBadge;
+}
+
+// The home screen, and the way into and out of each of its windows. Its creation is where the game begins, on every
+// start and on every return from a run: it may send the player on to the opening story or to an interrupted run.
+//
+// There is no stack of windows. An open main window holds GlobalParam::windowOpenFlg[kMainWindow] and hides the menu;
+// whatever runs on top of one holds [kSubWindow], and until that is released the window beneath does not close.
+class HomeControoler : public Behaviour {
+public:
+    static HomeControoler& Build(GameObject& canvas);
+
+    // The windows, wired by the scene.
+    Handle<DungeonControoler> dungeonControoler;
+    Handle<MissiontWindowControoler> missiontWindow;
+    Handle<MissiontWindowControoler> guildMissiontWindow;  // The same list as a tab of the recruiting window.
+    Handle<SettingWindow> settingWindow;
+    Handle<LoginWindow> loginWindow;
+    Handle<HelpControoler> helpControoler;
+
+    Handle<UnitListWindow> unitListWindow;
+    Handle<UnitListWindow> TogijyouuUnitListWindow;
+    Handle<PartyWindow> partyWindow;
+    Handle<WeaponLevelUpWindow> unitDetealWindow;
+
+    Handle<MaterialWindow> equipWindow;
+    Handle<MaterialWindow> shopSellWindow;
+    Handle<MaterialWindow> kyoukaWindow;
+    Handle<OrbWindow> orbWindow;
+    Handle<BlackSmithWindow> blackSmithWindow;
+    Handle<GetItemEffectWindow> getItemEffectWindow;
+
+    Handle<GatyaControoler> gatyaControoler;
+    Handle<UnitGatyaWindow> unitGatyaWindow;
+    Handle<PickUpCharaWindow> pickUpCharaWindow;
+    Handle<ShopKeeperPanel> shopKeeperPanel;
+
+    // The parts of the screen that others switch.
+    Handle<GameObject> meinMenuButton;
+    Handle<GameObject> gemBonusButton;
+    Handle<theme::CountBadge> blackSmithBage;
+    std::vector<Handle<theme::CountBadge>> missionBages;
+    std::vector<Handle<theme::CountBadge>> charengeBages;
+    std::array<Handle<GameObject>, HomeHand::Count> tyutorealHand;
+
+    // The steps that all openers and closers share. LeaveWindow refuses while a sub-window is open.
+    void EnterWindow(bool withSound = true);
+    bool LeaveWindow(bool withSound = true);
+    // Asks for a GuideId unless it has been seen; true when it asked.
+    bool ShowGuideOnce(int guide);
+
+    // Dungeons, missions, settings and help.
+    void OpenDungeonSelectWindow();
+    void CloseDungeonSelectWindow();
+    void OpenBunasDungenWindow();
+    void OpenMissonWindow();
+    void CloseMissionWindow();
+    void OpenSettingWindow();
+    void CloseSettingWindow();
+    void OpenHelpWindow();
+    void CloseHelpWindow();
+    void PrivacyPolicyJump();
+
+    // Units. The list opens to edit the party (type 0) or to browse (1).
+    void OpenUnitChangeWindow(int type);
+    void CloseUnitChangeWindow();
+    void OpenTogijyouUnitListWindow();
+    // Back from the arena's decks to the normal one, whose totals are computed anew.
+    void LeaveArenaDecks();
+    void OpenPartyWindow();
+    void ClosePartyWindow(bool seFlg);
+    void OpenUnitDetealWindow(bool seFlg, int unitID);
+    void CloseUnitDetealWindow();
+
+    // The blacksmith, with the dismantle panel on top of it, and the stone-strengthening list.
+    void OpenBlackSmithWindow();
+    void CloseBlackSmithWindow();
+    void OpenSellWindow();
+    void CloseSellWindow();
+    void OpenKyoukaWindow(int num);
+    void CloseKyoukaWindow();
+
+    // Recruiting, and the shop-keeper's older way to it.
+    void OpenGatyaWindow();
+    void CloseGatyaWindow();
+    void OpenGetUnitWindow();
+    void OpenPickUpWindwWindow();
+    void ClosePickUpWindwWindow();
+
+    // Each brings one part of the screen up to date.
+    void ShowUnit();
+    void CheckMissonComplate();
+    void CheckCharengeBages();
+    void ShowBunasdungeonButton();
+    void CheckMaxItems();
+
+    CreationOrder Order() const override { return CreationOrder::Controller; }
+
+private:
+    static constexpr int kStrengtheningFloor = 7;  // Equipment is strengthened once this floor is cleared.
+
+    void OnCreate() override;
+    void Refresh();
+    void CheckCharangeDungeon();
+    Routine AwaitToday();
+
+    void AddMainMenu(GameObject& menu);
+    void AddSideButtons(GameObject& menu);
+    void AddDeveloperButtons(GameObject& menu);
+
+    Showcase* showcase_ = nullptr;
+    GameObject* bunasDungeonButton_ = nullptr;
+    ui::Text* bunasTicketText_ = nullptr;
+    ui::Text* arrartText_ = nullptr;
+};

@@ -1,0 +1,60 @@
+// The steps that all windows share, and the way to the dungeons, the missions, the settings and the help.
+#include "guide/TyutorealControoler.h"
+#include "home/HomeControoler.h"
+#include "home/WindowLocks.h"
+#include "home/dialog/YesNoButtonControoler.h"
+#include "home/settings/SettingWindow.h"
+#include "home/sound/SoundController.h"
+#include "platform/device/Device.h"
+#include "state/Links.h"
+#include "state/Saved.h"
+#include "state/hub/CallSinglton.h"
+
+void HomeControoler::EnterWindow(bool withSound) {
+    if (withSound) Hub().soundController->SoundPlay(Sfx::Button);
+    MainWindowLock() = true;
+    meinMenuButton->SetActive(false);
+}
+
+bool HomeControoler::LeaveWindow(bool withSound) {
+    if (SubWindowLock()) return false;
+    if (withSound) Hub().soundController->SoundPlay(Sfx::Close);
+    MainWindowLock() = false;
+    meinMenuButton->SetActive(true);
+    return true;
+}
+
+bool HomeControoler::ShowGuideOnce(int guide) {
+    if (Saved::GuideSeen(guide)) return false;
+    Hub().tyutorealControoler->CallShowText(guide);
+    return true;
+}
+
+void HomeControoler::OpenBunasDungenWindow() {
+    if (SubWindowLock()) return;
+    Hub().soundController->SoundPlay(Sfx::Button);
+    Hub().yesNoButtonControoler->ShowYesNoWindow(Question::EnterTreasury);
+}
+
+void HomeControoler::OpenSettingWindow() {
+    EnterWindow();
+    settingWindow->SetActive(true);
+}
+
+void HomeControoler::CloseSettingWindow() {
+    if (LeaveWindow()) settingWindow->SetActive(false);
+}
+
+void HomeControoler::PrivacyPolicyJump() {
+    Device::OpenUrl(Links::Get("privacyPolicy"));
+}
+
+void HomeControoler::OpenHelpWindow() {
+    EnterWindow();
+    // TODO(guide): helpControoler->ShowHelpList();
+}
+
+void HomeControoler::CloseHelpWindow() {
+    if (!LeaveWindow()) return;
+    // TODO(guide): hide the help window and its list.
+}

@@ -1,0 +1,38 @@
+// The way to recruiting.
+#include "data/ids/MissionId.h"
+#include "home/HomeControoler.h"
+#include "home/WindowLocks.h"
+#include "home/sound/SoundController.h"
+#include "state/SaveKeys.h"
+#include "state/Saved.h"
+#include "state/hub/CallSinglton.h"
+
+void HomeControoler::OpenGatyaWindow() {
+    if (!Saved::GuideSeen(GuideId::BattleBasics)) return;
+    EnterWindow();
+    // TODO(recruiting): gatyaControoler->OpenWindow(0);
+
+    ShowGuideOnce(GuideId::Recruiting);
+}
+
+void HomeControoler::CloseGatyaWindow() {
+    if (!LeaveWindow()) return;
+    // TODO(recruiting): gatyaControoler->SetActive(false);
+
+    CheckMissonComplate();
+    if (Saved::Count(Key::GiftMissonProgress(MissionId::Recruits)) > 0) ShowGuideOnce(GuideId::NewMember);
+}
+
+void HomeControoler::OpenPickUpWindwWindow() {
+    if (SubWindowLock()) return;
+    Hub().soundController->SoundPlay(Sfx::Button);
+    // TODO(recruiting): pickUpCharaWindow->OpenWindow();
+
+    SubWindowLock() = true;
+}
+
+void HomeControoler::ClosePickUpWindwWindow() {
+    Hub().soundController->SoundPlay(Sfx::Close);
+    SubWindowLock() = false;
+    // TODO(recruiting): pickUpCharaWindow->SetActive(false);
+}
