@@ -5,7 +5,7 @@ ArarrtControoler& ArarrtControoler::Build() {
     auto& toast = ui::Canvas::Create("Toast", theme::Layer::Toast).Add<ArarrtControoler>();
     // It lets taps through: a refusal must not stand in the way of the next try.
     toast.flame =
-        &ui::AddPanel(toast, Box::Center(0, 220, 1080, 210),
+        &ui::AddPanel(toast, Box::Center(0, 540, 1080, 190),
                       {.top = theme::kIndigo, .bottom = theme::kNight, .radius = 40, .border = 6, .shadow = 36});
     GameObject& window = *(toast.arrartWindow = &toast.flame->Object());
     toast.text_ = &ui::AddText(window, Box::Fill(44, 20, 44, 20), {}, theme::kBody.Sized(48));
