@@ -1,4 +1,5 @@
 #include "home/HomeControoler.h"
+#include "home/dungeon/DungeonControoler.h"
 #include "home/purse/GoldCounter.h"
 #include "home/settings/SettingWindow.h"
 #include "platform/ui/Canvas.h"
@@ -16,6 +17,7 @@ void BuildHomeScene() {
     GameObject& windows = ui::Canvas::Create("Windows", theme::Layer::Windows);
     home.settingWindow = SettingWindow::Build(
         windows, [&home] { home.CloseSettingWindow(); }, [&home] { home.PrivacyPolicyJump(); });
+    home.dungeonControoler = DungeonControoler::Build(windows, home);
 
     // Units and parties.
 
