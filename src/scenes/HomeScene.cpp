@@ -1,3 +1,4 @@
+#include "guide/TyutorealControoler.h"
 #include "home/HomeControoler.h"
 #include "home/purse/GoldCounter.h"
 #include "home/settings/SettingWindow.h"
@@ -24,4 +25,6 @@ void BuildHomeScene() {
     // Equipment and the blacksmith.
 
     // Help.
+
+    hub.tyutorealControoler->tyutorealHand = home.tyutorealHand;
 }
