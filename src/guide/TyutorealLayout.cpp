@@ -1,12 +1,12 @@
 #include "guide/GuideTexts.h"
+#include "guide/TalkLook.h"
 #include "guide/TyutorealControoler.h"
 #include "platform/scene/Scene.h"
 #include "state/SceneNames.h"
 #include "state/text/LocaraizeText.h"
 #include "theme/Theme.h"
 
-// The guide stands at the right, above a scroll that holds her words; the buttons sit along the scroll's foot.
-// In the battle the scroll is dark, for the bright colours that stress words there.
+// The guide stands at the right, above the box that holds her words; the buttons sit along the box's foot.
 class TyutorealLayout {
 public:
     explicit TyutorealLayout(TyutorealControoler& guide) : guide_(guide) {}
@@ -37,11 +37,10 @@ public:
 private:
     // The scroll, by its centre's height above the bottom of the screen.
     static constexpr float kWindowY = 320;
-    static constexpr Vec2 kWindow{1180, 560};
+    static constexpr Vec2 kWindow = TalkLook::kWindow;
     static constexpr float kWindowTop = kWindowY + kWindow.y / 2;
     static constexpr Vec2 kFigure{760, 929};
     static constexpr float kButtonWidth = 330;
-    static constexpr float kTextMargin = 56;
 
     void AddFigure(GameObject& group) {
         const float bottom = kWindowTop - 190;
@@ -63,8 +62,9 @@ private:
     GameObject& AddWindow(GameObject& root, ui::Text*& label, bool inBattle) {
         GameObject& window = root.AddChild(Box::Bottom(0, kWindowY, kWindow.x, kWindow.y), "Words");
         ui::AddPanel(window, Box::Fill(), inBattle ? theme::kGildedPlate : theme::kScroll);
-        const ui::TextStyle style = inBattle ? theme::kBody.Sized(44) : theme::kReading;
-        label = &ui::AddText(window, Box::Fill(kTextMargin, 84, kTextMargin, 168), {}, style.Left().Top());
+        label = &ui::AddText(
+            window, Box::Fill(TalkLook::kTextMargin, TalkLook::kTextTop, TalkLook::kTextMargin, TalkLook::kTextBottom),
+            {}, TalkLook::Words(inBattle));
         theme::EaseInWhenShown(window);
         window.SetActive(false);
         return window;
