@@ -1,3 +1,4 @@
+#include "guide/TyutorealControoler.h"
 #include "home/HomeControoler.h"
 #include "home/dungeon/DungeonControoler.h"
 #include "home/purse/GoldCounter.h"
@@ -26,4 +27,6 @@ void BuildHomeScene() {
     // Equipment and the blacksmith.
 
     // Help.
+
+    hub.tyutorealControoler->tyutorealHand = home.tyutorealHand;
 }
