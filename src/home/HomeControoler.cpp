@@ -17,6 +17,7 @@
 #include "state/hub/CallSinglton.h"
 #include "state/records/ItemDataManager.h"
 #include "state/text/LocaraizeText.h"
+#include "units/smithy/BlackSmithWindow.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void HomeControoler::Refresh() {
     // DAILY
     ShowBunasdungeonButton();
     CheckMaxItems();
-    // TODO(blacksmith): blackSmithWindow->CheckKajiyaBage();
+    blackSmithWindow->CheckKajiyaBage();
 
     Hub().goldCounter->SetBattlePower();
 }
