@@ -13,6 +13,7 @@ class DungeonSelectionTest : public GameTest {
 protected:
     void OpenTab(std::string_view tab) {
         game.Start();
+        game.Wait(0.5);  // The home screen fades in.
         Press("HomeControoler.OpenDungeonSelectWindow");
         if (!tab.empty()) Press(tab);
     }
