@@ -161,7 +161,8 @@ bool MaySayItInEnglish(const Entry& entry) {
 TEST(TextFiles, IndonesianIsNotEnglishLeftStanding) {
     constexpr int kIndonesian = 4;
     for (const Entry& entry : AllEntries()) {
-        if (MaySayItInEnglish(entry)) continue;
+        // "-" stands for a page that this language leaves out, as one guide's talk is Japanese only.
+        if (MaySayItInEnglish(entry) || entry.texts[kEnglish] == "-") continue;
         EXPECT_NE(entry.texts[kIndonesian], entry.texts[kEnglish]) << entry.Where(kIndonesian);
     }
 }
