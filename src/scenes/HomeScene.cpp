@@ -1,4 +1,6 @@
+#include "guide/TyutorealControoler.h"
 #include "home/HomeControoler.h"
+#include "home/dungeon/DungeonControoler.h"
 #include "home/purse/GoldCounter.h"
 #include "home/settings/SettingWindow.h"
 #include "platform/ui/Canvas.h"
@@ -19,6 +21,7 @@ void BuildHomeScene() {
     GameObject& windows = ui::Canvas::Create("Windows", theme::Layer::Windows);
     home.settingWindow = SettingWindow::Build(
         windows, [&home] { home.CloseSettingWindow(); }, [&home] { home.PrivacyPolicyJump(); });
+    home.dungeonControoler = DungeonControoler::Build(windows, home);
 
     // Units and parties.
 
@@ -36,4 +39,6 @@ void BuildHomeScene() {
                                                               .homeBadge = home.blackSmithBage});
 
     // Help.
+
+    hub.tyutorealControoler->tyutorealHand = home.tyutorealHand;
 }
