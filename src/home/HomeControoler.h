@@ -114,6 +114,9 @@ public:
     void OpenGetUnitWindow();
     void OpenPickUpWindwWindow();
     void ClosePickUpWindwWindow();
+    // The door of the older recruiting, over the tavern.
+    void OpenDoorRecruiting();
+    void CloseDoorRecruiting();
 
     // Each brings one part of the screen up to date.
     void ShowUnit();

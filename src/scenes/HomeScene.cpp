@@ -9,6 +9,9 @@
 #include "theme/Layers.h"
 #include "units/chest/GetItemEffectWindow.h"
 #include "units/recruit/GatyaControoler.h"
+#include "units/recruit/PickUpCharaWindow.h"
+#include "units/recruit/UnitGatyaWindow.h"
+#include "units/shop/SideShop.h"
 #include "units/smithy/BlackSmithWindow.h"
 
 void BuildHomeScene() {
@@ -27,8 +30,15 @@ void BuildHomeScene() {
 
     // Recruiting.
     GameObject& popups = ui::Canvas::Create("Popups", theme::Layer::Popups);
-    GatyaControoler& tavern = GatyaControoler::Build(windows, popups, {.close = [&home] { home.CloseGatyaWindow(); }});
+    SideShop& sideShop = SideShop::Build(popups);
+    GatyaControoler& tavern = GatyaControoler::Build(windows, popups,
+                                                     {.close = [&home] { home.CloseGatyaWindow(); },
+                                                      .openDoor = [&home] { home.OpenDoorRecruiting(); },
+                                                      .openFeatured = [&home] { home.OpenPickUpWindwWindow(); },
+                                                      .openSideShop = [&sideShop] { sideShop.OpenWindow(0); }});
     home.gatyaControoler = tavern;
+    home.unitGatyaWindow = UnitGatyaWindow::Build(windows, [&home] { home.CloseDoorRecruiting(); });
+    home.pickUpCharaWindow = PickUpCharaWindow::Build(windows, [&home] { home.ClosePickUpWindwWindow(); });
     home.getItemEffectWindow = tavern.getItemEffectWindow =
         GetItemEffectWindow::Build({"GatyaControoler.GetOrbButton", [&tavern] { tavern.GetOrbButton(); }},
                                    {"GatyaControoler.CloseGetOrbWindow", [&tavern] { tavern.CloseGetOrbWindow(); }});
