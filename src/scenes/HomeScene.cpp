@@ -44,9 +44,11 @@ void BuildHomeScene() {
                                    {"GatyaControoler.CloseGetOrbWindow", [&tavern] { tavern.CloseGetOrbWindow(); }});
 
     // Equipment and the blacksmith.
-    home.blackSmithWindow = BlackSmithWindow::Build(windows, {.close = [&home] { home.CloseBlackSmithWindow(); },
-                                                              .openDismantle = [&home] { home.OpenSellWindow(); },
-                                                              .homeBadge = home.blackSmithBage});
+    BlackSmithWindow& smithy = BlackSmithWindow::Build(windows, {.close = [&home] { home.CloseBlackSmithWindow(); },
+                                                                 .openDismantle = [&home] { home.OpenSellWindow(); },
+                                                                 .homeBadge = home.blackSmithBage});
+    home.blackSmithWindow = smithy;
+    home.getItemEffectWindow->onRevealed = [&smithy] { smithy.ShowHaveGatyaPointWindow(); };
 
     // Help.
 
