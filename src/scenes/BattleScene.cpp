@@ -11,10 +11,11 @@ void BuildBattleScene() {
     SettingManerger& hub = BuildHub();
     const HudLayout::Regions hud = HudLayout::CreateRegions();
     BuildField(hub);
-    BuildCombatants(hub, hud);
+    // The view's plates lie under the fighters' panels and marks.
     GameView& view = GameView::Build(hud);
     hub.gameView = view;
     hub.limitBreakButton = view.LimitBreakButtonObject();
+    BuildCombatants(hub, hud);
     EnemySkillButton::Build(hud.enemy, HudLayout::kEnemySkillButton);
     hub.gameControoler = GameControoler::Build(hud);
 }
