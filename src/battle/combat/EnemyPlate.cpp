@@ -1,4 +1,5 @@
 #include "battle/combat/EnemyPlate.h"
+#include "battle/combat/Fighting.h"
 
 #include "battle/hud/GameView.h"
 #include "battle/hud/HudLayout.h"
@@ -41,10 +42,10 @@ void EnemyPlate::Show(int enemyID) {
 
 void EnemyPlate::Button() {
     if (GlobalParam::nowStep != STEP::GAME || GlobalParam::enemyID == kNone) return;
-    Hub().gameView->ShowSkillWindow(EnemyData::EnemyDatas[GlobalParam::enemyID][EnemyCol::Skill],
-                                    GlobalParam::kEnemySlot);
+    if (GameView* view = Hub().gameView)
+        view->ShowSkillWindow(EnemyData::EnemyDatas[GlobalParam::enemyID][EnemyCol::Skill], GlobalParam::kEnemySlot);
 }
 
 void EnemyPlate::OffSkillWindow() {
-    Hub().gameView->HideSkillWindow();
+    if (GameView* view = Fighting::View()) view->HideSkillWindow();
 }
