@@ -8,6 +8,7 @@
 #include "state/Saved.h"
 #include "state/Wallet.h"
 #include "state/hub/CallSinglton.h"
+#include "units/items/MaterialWindow.h"
 
 void HomeControoler::OpenBlackSmithWindow() {
     if (!Saved::GuideSeen(GuideId::BattleBasics)) return;
@@ -41,15 +42,15 @@ void HomeControoler::CloseSellWindow() {
     // TODO(items): shopSellWindow->SetActive(false);
 }
 
-void HomeControoler::OpenKyoukaWindow([[maybe_unused]] int num) {
+void HomeControoler::OpenKyoukaWindow(int num) {
     if (MainWindowLock()) return;
     if (Saved::LastClearArea() < kStrengtheningFloor) return Hub().ararrtControoler->ShowArrart(Alert::NotAvailableYet);
     if (ShowGuideOnce(GuideId::Missions)) return;
     EnterWindow();
-    // TODO(items): kyoukaWindow->ChangeTabButton(num);
+    kyoukaWindow->ChangeTabButton(num);
 }
 
 void HomeControoler::CloseKyoukaWindow() {
     if (!LeaveWindow()) return;
-    // TODO(items): kyoukaWindow->SetActive(false);
+    kyoukaWindow->SetActive(false);
 }

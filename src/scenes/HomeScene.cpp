@@ -5,6 +5,13 @@
 #include "scenes/Scenes.h"
 #include "state/hub/SettingManerger.h"
 #include "theme/Layers.h"
+#include "units/detail/WeaponLevelUpWindow.h"
+#include "units/items/EpuipeYesNoWindow.h"
+#include "units/items/ItemKyoukaWindow.h"
+#include "units/items/MaterialWindow.h"
+#include "units/list/UnitListWindow.h"
+#include "units/orbs/OrbWindow.h"
+#include "units/party/PartyWindow.h"
 
 void BuildHomeScene() {
     SettingManerger& hub = BuildHub();
@@ -18,10 +25,31 @@ void BuildHomeScene() {
         windows, [&home] { home.CloseSettingWindow(); }, [&home] { home.PrivacyPolicyJump(); });
 
     // Units and parties.
+    home.partyWindow = PartyWindow::Build(
+        windows, [&home] { home.ClosePartyWindow(true); },
+        [&home] {
+            home.ClosePartyWindow(false);
+            home.OpenUnitChangeWindow(UnitListWindow::kParty);
+        });
+    home.unitListWindow = UnitListWindow::Build(windows, false);
+    hub.unitListWindow = home.unitListWindow;
+    home.TogijyouuUnitListWindow = UnitListWindow::Build(windows, true);
+    home.unitDetealWindow = WeaponLevelUpWindow::Build(windows);
 
     // Recruiting.
 
     // Equipment and the blacksmith.
+    home.equipWindow = MaterialWindow::Build(windows, ListMode::Equip, MaterialWindow::Origin::UnitDetail);
+    home.orbWindow = OrbWindow::Build(windows, true);
+    home.shopSellWindow = MaterialWindow::Build(windows, ListMode::Dismantle, MaterialWindow::Origin::Blacksmith,
+                                                &OrbWindow::Build(windows, false));
+    home.kyoukaWindow = MaterialWindow::Build(windows, ListMode::Strengthen, MaterialWindow::Origin::Strengthening);
+    ItemKyoukaWindow& materialStep = ItemKyoukaWindow::Build(windows);
+    EpuipeYesNoWindow& stoneStep = EpuipeYesNoWindow::Build(windows);
+    for (MaterialWindow* list : {home.equipWindow.Get(), home.shopSellWindow.Get(), home.kyoukaWindow.Get()}) {
+        list->kyoukaWindow = materialStep;
+        list->stoneWindow = stoneStep;
+    }
 
     // Help.
 }
