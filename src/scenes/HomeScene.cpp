@@ -8,6 +8,13 @@
 #include "state/hub/SettingManerger.h"
 #include "theme/Layers.h"
 #include "units/chest/GetItemEffectWindow.h"
+#include "units/detail/WeaponLevelUpWindow.h"
+#include "units/items/EpuipeYesNoWindow.h"
+#include "units/items/ItemKyoukaWindow.h"
+#include "units/items/MaterialWindow.h"
+#include "units/list/UnitListWindow.h"
+#include "units/orbs/OrbWindow.h"
+#include "units/party/PartyWindow.h"
 #include "units/recruit/GatyaControoler.h"
 #include "units/smithy/BlackSmithWindow.h"
 
@@ -24,6 +31,16 @@ void BuildHomeScene() {
     home.dungeonControoler = DungeonControoler::Build(windows, home);
 
     // Units and parties.
+    home.partyWindow = PartyWindow::Build(
+        windows, [&home] { home.ClosePartyWindow(true); },
+        [&home] {
+            home.ClosePartyWindow(false);
+            home.OpenUnitChangeWindow(UnitListWindow::kParty);
+        });
+    home.unitListWindow = UnitListWindow::Build(windows, false);
+    hub.unitListWindow = home.unitListWindow;
+    home.TogijyouuUnitListWindow = UnitListWindow::Build(windows, true);
+    home.unitDetealWindow = WeaponLevelUpWindow::Build(windows);
 
     // Recruiting.
     GameObject& popups = ui::Canvas::Create("Popups", theme::Layer::Popups);
@@ -37,6 +54,17 @@ void BuildHomeScene() {
     home.blackSmithWindow = BlackSmithWindow::Build(windows, {.close = [&home] { home.CloseBlackSmithWindow(); },
                                                               .openDismantle = [&home] { home.OpenSellWindow(); },
                                                               .homeBadge = home.blackSmithBage});
+    home.equipWindow = MaterialWindow::Build(windows, ListMode::Equip, MaterialWindow::Origin::UnitDetail);
+    home.orbWindow = OrbWindow::Build(windows, true);
+    home.shopSellWindow = MaterialWindow::Build(windows, ListMode::Dismantle, MaterialWindow::Origin::Blacksmith,
+                                                &OrbWindow::Build(windows, false));
+    home.kyoukaWindow = MaterialWindow::Build(windows, ListMode::Strengthen, MaterialWindow::Origin::Strengthening);
+    ItemKyoukaWindow& materialStep = ItemKyoukaWindow::Build(windows);
+    EpuipeYesNoWindow& stoneStep = EpuipeYesNoWindow::Build(windows);
+    for (MaterialWindow* list : {home.equipWindow.Get(), home.shopSellWindow.Get(), home.kyoukaWindow.Get()}) {
+        list->kyoukaWindow = materialStep;
+        list->stoneWindow = stoneStep;
+    }
 
     // Help.
 
