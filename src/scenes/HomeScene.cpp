@@ -1,4 +1,5 @@
 #include "guide/TyutorealControoler.h"
+#include "guide/help/HelpControoler.h"
 #include "home/HomeControoler.h"
 #include "home/purse/GoldCounter.h"
 #include "home/settings/SettingWindow.h"
@@ -25,6 +26,8 @@ void BuildHomeScene() {
     // Equipment and the blacksmith.
 
     // Help.
+    home.helpControoler = HelpControoler::Build(
+        windows, [&home] { home.CloseHelpWindow(); }, [&home] { home.PrivacyPolicyJump(); });
 
     hub.tyutorealControoler->tyutorealHand = home.tyutorealHand;
 }
