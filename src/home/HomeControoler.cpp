@@ -2,6 +2,7 @@
 
 #include "data/Table.h"
 #include "home/WindowLocks.h"
+#include "home/dialog/YesNoButtonControoler.h"
 #include "home/purse/GoldCounter.h"
 #include "home/screen/Showcase.h"
 #include "home/settings/SettingWindow.h"
@@ -17,6 +18,8 @@
 #include "state/hub/CallSinglton.h"
 #include "state/records/ItemDataManager.h"
 #include "state/text/LocaraizeText.h"
+#include "theme/FadeSheet.h"
+#include "units/smithy/BlackSmithWindow.h"
 
 namespace {
 
@@ -36,10 +39,11 @@ void ForgetModes() {
 void HomeControoler::OnCreate() {
     StartUp::UndoDemoEarnings();
     Hub().ClearSpriteCache();
+    Hub().yesNoButtonControoler->moveBackSeet->Lift();
     RepairOldSave();
     if (!Saved::Flag(Key::GameDataInstance)) {
         GetState::GameDataInstance();
-        // STORY
+        return Scene::Load(SceneName::Event);
     }
 
     ForgetModes();
@@ -65,7 +69,7 @@ void HomeControoler::Refresh() {
     // DAILY
     ShowBunasdungeonButton();
     CheckMaxItems();
-    // TODO(blacksmith): blackSmithWindow->CheckKajiyaBage();
+    blackSmithWindow->CheckKajiyaBage();
 
     Hub().goldCounter->SetBattlePower();
 }

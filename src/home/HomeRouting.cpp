@@ -4,6 +4,7 @@
 #include "home/HomeControoler.h"
 #include "home/WindowLocks.h"
 #include "home/dialog/YesNoButtonControoler.h"
+#include "home/dungeon/DungeonControoler.h"
 #include "home/settings/SettingWindow.h"
 #include "home/sound/SoundController.h"
 #include "platform/device/Device.h"
@@ -29,6 +30,18 @@ bool HomeControoler::ShowGuideOnce(int guide) {
     if (Saved::GuideSeen(guide)) return false;
     Hub().tyutorealControoler->CallShowText(guide);
     return true;
+}
+
+void HomeControoler::OpenDungeonSelectWindow() {
+    EnterWindow(false);
+    dungeonControoler->OpenDungeonWindow(DungeonControoler::kTower);
+    Hub().soundController->SoundPlay(Sfx::Button);
+}
+
+void HomeControoler::CloseDungeonSelectWindow() {
+    if (!LeaveWindow()) return;
+    dungeonControoler->SetActive(false);
+    LeaveArenaDecks();
 }
 
 void HomeControoler::OpenBunasDungenWindow() {

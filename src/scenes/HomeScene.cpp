@@ -1,12 +1,16 @@
 #include "guide/TyutorealControoler.h"
 #include "guide/help/HelpControoler.h"
 #include "home/HomeControoler.h"
+#include "home/dungeon/DungeonControoler.h"
 #include "home/purse/GoldCounter.h"
 #include "home/settings/SettingWindow.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/Scenes.h"
 #include "state/hub/SettingManerger.h"
 #include "theme/Layers.h"
+#include "units/chest/GetItemEffectWindow.h"
+#include "units/recruit/GatyaControoler.h"
+#include "units/smithy/BlackSmithWindow.h"
 
 void BuildHomeScene() {
     SettingManerger& hub = BuildHub();
@@ -18,12 +22,22 @@ void BuildHomeScene() {
     GameObject& windows = ui::Canvas::Create("Windows", theme::Layer::Windows);
     home.settingWindow = SettingWindow::Build(
         windows, [&home] { home.CloseSettingWindow(); }, [&home] { home.PrivacyPolicyJump(); });
+    home.dungeonControoler = DungeonControoler::Build(windows, home);
 
     // Units and parties.
 
     // Recruiting.
+    GameObject& popups = ui::Canvas::Create("Popups", theme::Layer::Popups);
+    GatyaControoler& tavern = GatyaControoler::Build(windows, popups, {.close = [&home] { home.CloseGatyaWindow(); }});
+    home.gatyaControoler = tavern;
+    home.getItemEffectWindow = tavern.getItemEffectWindow =
+        GetItemEffectWindow::Build({"GatyaControoler.GetOrbButton", [&tavern] { tavern.GetOrbButton(); }},
+                                   {"GatyaControoler.CloseGetOrbWindow", [&tavern] { tavern.CloseGetOrbWindow(); }});
 
     // Equipment and the blacksmith.
+    home.blackSmithWindow = BlackSmithWindow::Build(windows, {.close = [&home] { home.CloseBlackSmithWindow(); },
+                                                              .openDismantle = [&home] { home.OpenSellWindow(); },
+                                                              .homeBadge = home.blackSmithBage});
 
     // Help.
     home.helpControoler = HelpControoler::Build(
