@@ -1,5 +1,6 @@
 // The steps that all windows share, and the way to the dungeons, the missions, the settings and the help.
 #include "guide/TyutorealControoler.h"
+#include "guide/help/HelpControoler.h"
 #include "home/HomeControoler.h"
 #include "home/WindowLocks.h"
 #include "home/dialog/YesNoButtonControoler.h"
@@ -64,10 +65,11 @@ void HomeControoler::PrivacyPolicyJump() {
 
 void HomeControoler::OpenHelpWindow() {
     EnterWindow();
-    // TODO(guide): helpControoler->ShowHelpList();
+    helpControoler->ShowHelpList();
 }
 
 void HomeControoler::CloseHelpWindow() {
     if (!LeaveWindow()) return;
-    // TODO(guide): hide the help window and its list.
+    helpControoler->SetActive(false);
+    helpControoler->helpListWindow->SetActive(false);
 }

@@ -1,4 +1,5 @@
 #include "guide/TyutorealControoler.h"
+#include "guide/help/HelpControoler.h"
 #include "home/HomeControoler.h"
 #include "home/dungeon/DungeonControoler.h"
 #include "home/purse/GoldCounter.h"
@@ -67,6 +68,8 @@ void BuildHomeScene() {
     }
 
     // Help.
+    home.helpControoler = HelpControoler::Build(
+        windows, [&home] { home.CloseHelpWindow(); }, [&home] { home.PrivacyPolicyJump(); });
 
     hub.tyutorealControoler->tyutorealHand = home.tyutorealHand;
 }
