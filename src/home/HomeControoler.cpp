@@ -65,7 +65,7 @@ void HomeControoler::Refresh() {
     // REVIEW
     ShowUnit();
     CheckMissonComplate();
-    // DAILY
+    CheckCharangeDungeon();
     ShowBunasdungeonButton();
     CheckMaxItems();
     // TODO(blacksmith): blackSmithWindow->CheckKajiyaBage();

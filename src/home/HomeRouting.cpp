@@ -49,6 +49,11 @@ void HomeControoler::OpenBunasDungenWindow() {
     Hub().yesNoButtonControoler->ShowYesNoWindow(Question::EnterTreasury);
 }
 
+void HomeControoler::OpenYesNoWindow(Question type, int param1) {
+    if (MainWindowLock()) return;
+    Hub().yesNoButtonControoler->ShowYesNoWindow(type, param1);
+}
+
 void HomeControoler::OpenSettingWindow() {
     EnterWindow();
     settingWindow->SetActive(true);

@@ -1,4 +1,6 @@
 #include "home/HomeControoler.h"
+#include "home/bonus/ADController.h"
+#include "home/daily/LoginWindow.h"
 #include "home/dungeon/DungeonControoler.h"
 #include "home/purse/GoldCounter.h"
 #include "home/settings/SettingWindow.h"
@@ -11,6 +13,7 @@ void BuildHomeScene() {
     SettingManerger& hub = BuildHub();
     HomeControoler& home = HomeControoler::Build(ui::Canvas::Create("Home", theme::Layer::Scene));
     hub.homeControoler = home;
+    hub.aDController = home.Object().Get<ADController>();
     hub.goldCounter = GoldCounter::Build();
 
     // A window lies over those that were built before it.
@@ -18,6 +21,7 @@ void BuildHomeScene() {
     home.settingWindow = SettingWindow::Build(
         windows, [&home] { home.CloseSettingWindow(); }, [&home] { home.PrivacyPolicyJump(); });
     home.dungeonControoler = DungeonControoler::Build(windows, home);
+    home.loginWindow = LoginWindow::Build(windows, home);
 
     // Units and parties.
 
