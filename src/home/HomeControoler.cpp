@@ -19,6 +19,7 @@
 #include "state/records/ItemDataManager.h"
 #include "state/text/LocaraizeText.h"
 #include "theme/FadeSheet.h"
+#include "units/smithy/BlackSmithWindow.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void HomeControoler::Refresh() {
     CheckCharangeDungeon();
     ShowBunasdungeonButton();
     CheckMaxItems();
-    // TODO(blacksmith): blackSmithWindow->CheckKajiyaBage();
+    blackSmithWindow->CheckKajiyaBage();
 
     Hub().goldCounter->SetBattlePower();
 }

@@ -1,3 +1,4 @@
+#include "guide/TyutorealControoler.h"
 #include "home/HomeControoler.h"
 #include "home/bonus/ADController.h"
 #include "home/daily/LoginWindow.h"
@@ -8,6 +9,9 @@
 #include "scenes/Scenes.h"
 #include "state/hub/SettingManerger.h"
 #include "theme/Layers.h"
+#include "units/chest/GetItemEffectWindow.h"
+#include "units/recruit/GatyaControoler.h"
+#include "units/smithy/BlackSmithWindow.h"
 
 void BuildHomeScene() {
     SettingManerger& hub = BuildHub();
@@ -26,8 +30,19 @@ void BuildHomeScene() {
     // Units and parties.
 
     // Recruiting.
+    GameObject& popups = ui::Canvas::Create("Popups", theme::Layer::Popups);
+    GatyaControoler& tavern = GatyaControoler::Build(windows, popups, {.close = [&home] { home.CloseGatyaWindow(); }});
+    home.gatyaControoler = tavern;
+    home.getItemEffectWindow = tavern.getItemEffectWindow =
+        GetItemEffectWindow::Build({"GatyaControoler.GetOrbButton", [&tavern] { tavern.GetOrbButton(); }},
+                                   {"GatyaControoler.CloseGetOrbWindow", [&tavern] { tavern.CloseGetOrbWindow(); }});
 
     // Equipment and the blacksmith.
+    home.blackSmithWindow = BlackSmithWindow::Build(windows, {.close = [&home] { home.CloseBlackSmithWindow(); },
+                                                              .openDismantle = [&home] { home.OpenSellWindow(); },
+                                                              .homeBadge = home.blackSmithBage});
 
     // Help.
+
+    hub.tyutorealControoler->tyutorealHand = home.tyutorealHand;
 }

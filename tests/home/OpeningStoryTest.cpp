@@ -27,7 +27,8 @@ TEST_F(OpeningStoryTest, AnEmptySaveGetsTheStarterSaveAndTheStoryWhichLeadsHome)
     EXPECT_FALSE(CanPress("OpningControoler.SkipButton"));
     EXPECT_EQ(Scene::Name(), "Event");
     ASSERT_TRUE(WaitUntil([] { return Scene::Name() == "Home"; }, 2));
-    EXPECT_TRUE(WaitUntil([&] { return CanPress("HomeControoler.OpenDungeonSelectWindow"); }, 1));
+    // Home greets a new player with the guide's first talk.
+    EXPECT_TRUE(WaitUntil([&] { return CanPress("TyutorealControoler.NextButton"); }, 1));
 }
 
 TEST_F(OpeningStoryTest, ALineAdvancesAtMostOnceInThreeSecondsAndTheLastTapEndsTheStory) {
