@@ -20,6 +20,7 @@ class MissiontWindowControoler;
 class OrbWindow;
 class PartyWindow;
 class PickUpCharaWindow;
+class ScialWindow;
 class SettingWindow;
 class ShopKeeperPanel;
 class Showcase;
@@ -125,6 +126,11 @@ public:
     void GetLoginBunas();
     void CloseLogionButton();
     void ShowAdButton_Login();
+
+    // Asks the store for its review sheet when the time has come; the panel asks in the game's own words.
+    void CheckReviewWindow();
+    void RequestReview();
+    Handle<ScialWindow> scialWindow;
 
     // Each brings one part of the screen up to date.
     void ShowUnit();

@@ -4,6 +4,8 @@
 #include "home/screen/Motes.h"
 #include "home/screen/PartyStrip.h"
 #include "home/screen/Showcase.h"
+#include "home/share/ScreenShot.h"
+#include "home/share/ShearButtonScript.h"
 #include "home/sound/SoundController.h"
 #include "platform/app/App.h"
 #include "state/Saved.h"
@@ -88,7 +90,10 @@ HomeControoler& HomeControoler::Build(GameObject& canvas) {
     self.AddSideButtons(menu);
     self.AddBonusButtons(menu);
     self.AddMainMenu(menu);
-    if (App::IsDebug()) self.AddDeveloperButtons(menu);
+    if (App::IsDebug()) {
+        self.AddDeveloperButtons(menu);
+        canvas.Add<ScreenShot>();
+    }
     return self;
 }
 
@@ -153,6 +158,11 @@ void HomeControoler::AddBonusButtons(GameObject& menu) {
                                             Label("home.goldBurst"), "ADController.GoldBurst", [] {});
     theme::AddTag(gold, Box::TopRight(-30, -30, 96, 56), "x2", theme::kBad);
     bonuses.expAdButton = gold.Object();
+
+    ui::Button& share = theme::AddMenuButton(menu, SideBox(kLeft, 2), "Ui/Share", Label("home.share"),
+                                             "ShearButtonScript.ShearButton", {});
+    auto& sharing = share.Object().Add<ShearButtonScript>();
+    share.onClick = [&sharing] { sharing.ShearButton(); };
 }
 
 void HomeControoler::AddDeveloperButtons(GameObject& menu) {

@@ -4,6 +4,7 @@
 #include "home/WindowLocks.h"
 #include "home/dialog/YesNoButtonControoler.h"
 #include "home/dungeon/DungeonControoler.h"
+#include "home/missions/MissiontWindowControoler.h"
 #include "home/settings/SettingWindow.h"
 #include "home/sound/SoundController.h"
 #include "platform/device/Device.h"
@@ -52,6 +53,18 @@ void HomeControoler::OpenBunasDungenWindow() {
 void HomeControoler::OpenYesNoWindow(Question type, int param1) {
     if (MainWindowLock()) return;
     Hub().yesNoButtonControoler->ShowYesNoWindow(type, param1);
+}
+
+void HomeControoler::OpenMissonWindow() {
+    EnterWindow();
+    missiontWindow->OpenWindow();
+    if (Saved::GuideSeen(GuideId::Town)) ShowGuideOnce(GuideId::Missions);
+}
+
+void HomeControoler::CloseMissionWindow() {
+    if (!LeaveWindow()) return;
+    missiontWindow->CloseWindow();
+    CheckMissonComplate();
 }
 
 void HomeControoler::OpenSettingWindow() {
