@@ -1,8 +1,12 @@
 #include "guide/TyutorealControoler.h"
 #include "guide/help/HelpControoler.h"
 #include "home/HomeControoler.h"
+#include "home/bonus/ADController.h"
+#include "home/daily/LoginWindow.h"
 #include "home/dungeon/DungeonControoler.h"
+#include "home/missions/MissiontWindowControoler.h"
 #include "home/purse/GoldCounter.h"
+#include "home/review/ScialWindow.h"
 #include "home/settings/SettingWindow.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/Scenes.h"
@@ -23,13 +27,19 @@ void BuildHomeScene() {
     SettingManerger& hub = BuildHub();
     HomeControoler& home = HomeControoler::Build(ui::Canvas::Create("Home", theme::Layer::Scene));
     hub.homeControoler = home;
+    hub.aDController = home.Object().Get<ADController>();
     hub.goldCounter = GoldCounter::Build();
 
     // A window lies over those that were built before it.
     GameObject& windows = ui::Canvas::Create("Windows", theme::Layer::Windows);
-    home.settingWindow = SettingWindow::Build(
-        windows, [&home] { home.CloseSettingWindow(); }, [&home] { home.PrivacyPolicyJump(); });
+    home.scialWindow = ScialWindow::Build(ui::Canvas::Create("Review", theme::Layer::Popups));
+    home.settingWindow =
+        SettingWindow::Build(windows, {.close = [&home] { home.CloseSettingWindow(); },
+                                       .showPrivacyPolicy = [&home] { home.PrivacyPolicyJump(); },
+                                       .askForReview = [&home] { home.scialWindow->ShowReviewWindow(); }});
     home.dungeonControoler = DungeonControoler::Build(windows, home);
+    home.loginWindow = LoginWindow::Build(windows, home);
+    home.missiontWindow = MissiontWindowControoler::Build(windows, [&home] { home.CloseMissionWindow(); });
 
     // Units and parties.
     home.partyWindow = PartyWindow::Build(
@@ -45,7 +55,11 @@ void BuildHomeScene() {
 
     // Recruiting.
     GameObject& popups = ui::Canvas::Create("Popups", theme::Layer::Popups);
-    GatyaControoler& tavern = GatyaControoler::Build(windows, popups, {.close = [&home] { home.CloseGatyaWindow(); }});
+    GatyaControoler& tavern =
+        GatyaControoler::Build(windows, popups,
+                               {.close = [&home] { home.CloseGatyaWindow(); },
+                                .showMissions = [&home] { home.guildMissiontWindow->OpenWindow(); }});
+    home.guildMissiontWindow = MissiontWindowControoler::BuildInto(*tavern.missionPlate);
     home.gatyaControoler = tavern;
     home.getItemEffectWindow = tavern.getItemEffectWindow =
         GetItemEffectWindow::Build({"GatyaControoler.GetOrbButton", [&tavern] { tavern.GetOrbButton(); }},
