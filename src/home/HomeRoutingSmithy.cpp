@@ -31,9 +31,7 @@ void HomeControoler::CloseBlackSmithWindow() {
 }
 
 void HomeControoler::OpenSellWindow() {
-    if (!shopSellWindow) return;
-    Hub().soundController->SoundPlay(Sfx::Button);
-    shopSellWindow->OpenWindow(kNone, ListMode::Dismantle, kNone, kNone);
+    shopSellWindow->SellWindowChangeTabButton(0);
 
     SubWindowLock() = true;
 }
@@ -41,18 +39,18 @@ void HomeControoler::OpenSellWindow() {
 void HomeControoler::CloseSellWindow() {
     Hub().soundController->SoundPlay(Sfx::Close);
     SubWindowLock() = false;
-    if (shopSellWindow) shopSellWindow->SetActive(false);
+    shopSellWindow->SetActive(false);
 }
 
-void HomeControoler::OpenKyoukaWindow([[maybe_unused]] int num) {
+void HomeControoler::OpenKyoukaWindow(int num) {
     if (MainWindowLock()) return;
     if (Saved::LastClearArea() < kStrengtheningFloor) return Hub().ararrtControoler->ShowArrart(Alert::NotAvailableYet);
     if (ShowGuideOnce(GuideId::Missions)) return;
     EnterWindow();
-    // TODO(items): kyoukaWindow->ChangeTabButton(num);
+    kyoukaWindow->ChangeTabButton(num);
 }
 
 void HomeControoler::CloseKyoukaWindow() {
     if (!LeaveWindow()) return;
-    // TODO(items): kyoukaWindow->SetActive(false);
+    kyoukaWindow->SetActive(false);
 }
