@@ -44,19 +44,7 @@ void BuildHomeScene() {
     home.loginWindow = LoginWindow::Build(windows, home);
     home.missiontWindow = MissiontWindowControoler::Build(windows, [&home] { home.CloseMissionWindow(); });
 
-    // Units and parties.
-    home.partyWindow = PartyWindow::Build(
-        windows, [&home] { home.ClosePartyWindow(true); },
-        [&home] {
-            home.ClosePartyWindow(false);
-            home.OpenUnitChangeWindow(UnitListWindow::kParty);
-        });
-    home.unitListWindow = UnitListWindow::Build(windows, false);
-    hub.unitListWindow = home.unitListWindow;
-    home.TogijyouuUnitListWindow = UnitListWindow::Build(windows, true);
-    home.unitDetealWindow = WeaponLevelUpWindow::Build(windows);
-
-    // Recruiting.
+    // Recruiting. The unit list lies over it, to choose the units of select recruitment.
     GameObject& popups = ui::Canvas::Create("Popups", theme::Layer::Popups);
     SideShop& sideShop = SideShop::Build(popups);
     GatyaControoler& tavern =
@@ -73,6 +61,18 @@ void BuildHomeScene() {
     home.getItemEffectWindow = tavern.getItemEffectWindow =
         GetItemEffectWindow::Build({"GatyaControoler.GetOrbButton", [&tavern] { tavern.GetOrbButton(); }},
                                    {"GatyaControoler.CloseGetOrbWindow", [&tavern] { tavern.CloseGetOrbWindow(); }});
+
+    // Units and parties.
+    home.partyWindow = PartyWindow::Build(
+        windows, [&home] { home.ClosePartyWindow(true); },
+        [&home] {
+            home.ClosePartyWindow(false);
+            home.OpenUnitChangeWindow(UnitListWindow::kParty);
+        });
+    home.unitListWindow = UnitListWindow::Build(windows, false);
+    hub.unitListWindow = home.unitListWindow;
+    home.TogijyouuUnitListWindow = UnitListWindow::Build(windows, true);
+    home.unitDetealWindow = WeaponLevelUpWindow::Build(windows);
 
     // Equipment and the blacksmith.
     BlackSmithWindow& smithy = BlackSmithWindow::Build(windows, {.close = [&home] { home.CloseBlackSmithWindow(); },

@@ -29,7 +29,9 @@ constexpr std::array kKeeperLines = {UiText::RecruitPrompt, UiText::SelectRecrui
                                      UiText::BlackMarketPrompt};
 constexpr Color kShort{1, 0, 0, 1};
 constexpr float kGuideDelay = 1;
-constexpr int kShadyDealFloor = 78;  // the dealer waits for players above this floor
+constexpr int kShadyDealFloor = 78;
+constexpr float kBesideAgain = 270;  // where the back button stands while the draw-again one is shown  // the dealer
+                                     // waits for players above this floor
 
 void Play(int effect) {
     Hub().soundController->SoundPlay(effect);
@@ -192,6 +194,7 @@ Routine GatyaControoler::DoGatya() {
             CheckSakabaLevelUp();
         }
         r.backButton->SetActive(true);
+        r.backButton->position.x = r.againButton->IsActive() ? kBesideAgain : 0;
         r.tapArea->SetActive(false);
     }
 }
