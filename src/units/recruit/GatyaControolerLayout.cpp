@@ -19,6 +19,7 @@ constexpr float kPanelsTop = kSceneTop + kSceneHeight + 16;
 constexpr Vec2 kResultPlate{200, 290};
 constexpr int kResultColumns = 5;
 constexpr int kUnlockPlates = 4;
+constexpr float kRevealStageHeight = 1270;  // of the recruit's middle, above the bottom of the screen
 
 }  // namespace
 
@@ -86,7 +87,7 @@ public:
         Self& w = w_;
         auto& r = w.reveal_;
         r.root = &AddCurtain(popups, "Background/Tavern");
-        GameObject& stage = r.root->AddChild(Box::Center(0, 160, 0, 0));
+        GameObject& stage = r.root->AddChild(Box::Bottom(0, kRevealStageHeight, 0, 0));
         r.halo = &theme::AddHalo(stage, Box::Center(0, 140, 1200, 1200), theme::kPaleGold);
         r.picture = &ui::AddImage(stage, {});
 
