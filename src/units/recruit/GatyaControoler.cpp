@@ -4,6 +4,7 @@
 #include "data/UnitPlacement.h"
 #include "home/HomeControoler.h"
 #include "home/dialog/ArarrtControoler.h"
+#include "home/dialog/YesNoButtonControoler.h"
 #include "home/purse/GoldCounter.h"
 #include "home/sound/SoundController.h"
 #include "platform/app/App.h"
@@ -29,9 +30,8 @@ constexpr std::array kKeeperLines = {UiText::RecruitPrompt, UiText::SelectRecrui
                                      UiText::BlackMarketPrompt};
 constexpr Color kShort{1, 0, 0, 1};
 constexpr float kGuideDelay = 1;
-constexpr int kShadyDealFloor = 78;
-constexpr float kBesideAgain = 270;  // where the back button stands while the draw-again one is shown  // the dealer
-                                     // waits for players above this floor
+constexpr int kShadyDealFloor = 78;  // the dealer waits for players above this floor
+constexpr float kBesideAgain = 270;  // where the back button stands beside the draw-again one
 
 void Play(int effect) {
     Hub().soundController->SoundPlay(effect);
@@ -315,6 +315,11 @@ void GatyaControoler::CloseGetOrbWindow() {
 void GatyaControoler::GemShopButton() {
     ChangeTab(kShopTab);
     Home().ShowGuideOnce(GuideId::GemShop);
+}
+
+void GatyaControoler::SohwAdMoview() {
+    Play(Sfx::Button);
+    Hub().yesNoButtonControoler->ShowYesNoWindow(Question::GemBonus);
 }
 
 // Leaving the tavern ends its reveals; all that they showed is booked already.

@@ -59,6 +59,9 @@ public:
     Handle<GetItemEffectWindow> getItemEffectWindow;
 
     void GemShopButton();
+    // Offers the timed gem bonus; its button shows only while the bonus is due.
+    void SohwAdMoview();
+    Handle<GameObject> adMovieButton;
 
     // The keeper's line, and her face: kDelighted, or kNone for her usual one.
     static constexpr int kDelighted = 0;

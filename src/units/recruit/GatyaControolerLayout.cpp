@@ -56,6 +56,13 @@ public:
         ui::Text& line = theme::AddBalloon(scene, Box::TopRight(-320, -150, 600, 250), 0.12f);
         w_.shopText = line;
         w_.hideObj[1] = *line.Object().Parent();
+
+        Self& w = w_;
+        ui::Button& bonus =
+            theme::AddMenuButton(scene, Box::BottomRight(-110, 110, 184, 184), "Menu/Bonus", Label("home.gemBonus"),
+                                 "GatyaControoler.SohwAdMoview", [&w] { w.SohwAdMoview(); });
+        theme::Pulse(bonus, 1.05f);
+        w.adMovieButton = bonus.Object();
     }
 
     void AddPanels(GameObject& body) {
