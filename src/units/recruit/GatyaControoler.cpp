@@ -85,7 +85,9 @@ void GatyaControoler::ShowTavernBar() {
     premiamCiketText->SetText(bar.IsMax() ? "Max" : fmt::format("{}/{}", bar.count, bar.need));
     premiamCiketBar->SetValue(bar.Fill());
     sakabaLevelText_->SetText(LocaraizeText::Label("recruit.tavernLevel", Saved::TavernLevel() + 1));
+    // The claim is for the developer; it takes the caption's place.
     premianClaimButton_->SetActive(App::IsDebug() && !bar.IsMax() && bar.IsFull());
+    nextLevelCaption_->SetActive(!premianClaimButton_->IsActive());
 }
 
 void GatyaControoler::ShowGetButton() {

@@ -121,6 +121,7 @@ private:
     ui::Text* premiamCiketText = nullptr;
     ui::Text* sakabaLevelText_ = nullptr;
     GameObject* premianClaimButton_ = nullptr;
+    GameObject* nextLevelCaption_ = nullptr;
 
     std::array<SkipGetEffIcon*, Tavern::kSelectSlots> premiamUnits{};
     ui::Text* palemiamTicetNum = nullptr;

@@ -185,8 +185,9 @@ private:
         Self& w = w_;
         GameObject& bar = ui::AddPanel(panel, Box::TopBand(0, 250), theme::kGildedPlate);
         w.sakabaLevelText_ = &ui::AddText(bar, Box::Fill(36, 22, 500, 150), {}, theme::kHeading.Left().OneLine());
-        ui::AddText(bar, Box::Fill(560, 26, 36, 150), Ui(UiText::NextRecruitLevelUp),
-                    theme::kCaption.Right().OneLine());
+        w.nextLevelCaption_ = &ui::AddText(bar, Box::Fill(560, 26, 36, 150), Ui(UiText::NextRecruitLevelUp),
+                                           theme::kCaption.Right().OneLine())
+                                   .Object();
         const Box gauge = Box::BottomBand(40, 80, 36);
         w.premiamCiketBar = &theme::AddBar(bar, gauge, theme::kGold);
         w.premiamCiketText = &ui::AddText(bar, gauge, {}, theme::kNumber.Sized(44));
