@@ -192,7 +192,7 @@ private:
         w.premiamCiketBar = &theme::AddBar(bar, gauge, theme::kGold);
         w.premiamCiketText = &ui::AddText(bar, gauge, {}, theme::kNumber.Sized(44));
         theme::Button& claim = theme::AddButton(
-            bar, Box::TopRight(-150, -20, 260, 110), Label("recruit.claim"), "GatyaControoler.GetPremiamCiket",
+            bar, Box::TopRight(-160, -76, 260, 110), Label("recruit.claim"), "GatyaControoler.GetPremiamCiket",
             [&w] { w.GetPremiamCiket(); }, theme::Tone::Green);
         claim.SetIcon(theme::normalItemsAtlas(theme::Goods::ScoutTicket));
         w.premianClaimButton_ = &claim.Object();
