@@ -2,6 +2,7 @@
 #include "battle/hud/GameView.h"
 #include "state/GlobalParam.h"
 #include "state/text/LocaraizeText.h"
+#include "platform/ui/Element.h"
 #include "theme/Theme.h"
 
 using LocaraizeText::Label;
@@ -187,9 +188,16 @@ private:
         ui::AddPanel(cutIn, Box::Fill(), theme::kScrim);
         ui::AddPanel(cutIn, Box::CenterBand(80, 900),
                      {Color::Hex(0x5c1d00, 0.92f), Color::Hex(0x1e0800, 0.92f), 0, 6, kBurst, theme::kBronze});
+        // A tall window for each unit, its face in the middle.
         for (int slot = 0; slot < GlobalParam::kPartySize; ++slot) {
-            const float x = -440 + 220.f * static_cast<float>(slot);
-            view_.limitBreakUnit[slot] = &ui::AddImage(cutIn, Box::Center(x, 80, 420, 840));
+            const float x = -480 + 240.f * static_cast<float>(slot);
+            GameObject& window = ui::AddPanel(cutIn, Box::Center(x, 80, 226, 820),
+                                              {kBurst.Lighter(0.2f), Color::Hex(0x5c1d00), 18, 5, theme::kPaleGold,
+                                               theme::kBronze, 16})
+                                     .Object();
+            GameObject& clip = window.AddChild(Box::Fill(6));
+            clip.Add<ui::Clip>();
+            view_.limitBreakUnit[slot] = &ui::AddImage(clip, Box::Center(0, 0, 10, 10));
         }
         ui::AddText(cutIn, Box::Center(0, -470, 1200, 200), Label("battle.burstAttack"),
                     theme::kBanner.Colored(kBurst));
