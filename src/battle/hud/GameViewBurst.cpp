@@ -62,9 +62,8 @@ void GameView::LimitBreakButton() {
     sound.SoundPlay(Sfx::LimitBreak);
     sound.SwichtBGMC(Bgm::LimitBreak);
 
-    const auto members = static_cast<float>(std::ranges::count_if(GlobalParam::PartyUnitID, [](int unit) {
-        return unit != kNone;
-    }));
+    const auto members =
+        static_cast<float>(std::ranges::count_if(GlobalParam::PartyUnitID, [](int unit) { return unit != kNone; }));
     for (int slot = 0; slot < GlobalParam::kPartySize; ++slot) {
         ui::Image& picture = *limitBreakUnit[slot];
         GameObject& window = *picture.Object().Parent()->Parent();

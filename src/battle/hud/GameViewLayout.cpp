@@ -1,8 +1,8 @@
 #include "battle/finds/FindPopup.h"
 #include "battle/hud/GameView.h"
+#include "platform/ui/Element.h"
 #include "state/GlobalParam.h"
 #include "state/text/LocaraizeText.h"
-#include "platform/ui/Element.h"
 #include "theme/Theme.h"
 
 using LocaraizeText::Label;
@@ -191,10 +191,10 @@ private:
         // A tall window for each unit, its face in the middle.
         for (int slot = 0; slot < GlobalParam::kPartySize; ++slot) {
             const float x = -480 + 240.f * static_cast<float>(slot);
-            GameObject& window = ui::AddPanel(cutIn, Box::Center(x, 80, 226, 820),
-                                              {kBurst.Lighter(0.2f), Color::Hex(0x5c1d00), 18, 5, theme::kPaleGold,
-                                               theme::kBronze, 16})
-                                     .Object();
+            GameObject& window =
+                ui::AddPanel(cutIn, Box::Center(x, 80, 226, 820),
+                             {kBurst.Lighter(0.2f), Color::Hex(0x5c1d00), 18, 5, theme::kPaleGold, theme::kBronze, 16})
+                    .Object();
             GameObject& clip = window.AddChild(Box::Fill(6));
             clip.Add<ui::Clip>();
             view_.limitBreakUnit[slot] = &ui::AddImage(clip, Box::Center(0, 0, 10, 10));
