@@ -56,8 +56,9 @@ private:
     }
 
     void AddEnemyBar() {
+        // The whole of the enemy's region comes and goes with the enemy.
         GameObject& bar = hud_.enemy.AddChild(Box::Fill(), "EnemyBar");
-        view_.enemyHPBar_ = &bar;
+        view_.enemyHPBar_ = &hud_.enemy;
         ui::AddPanel(bar, HudLayout::kEnemyPlate, theme::kPlate);
         view_.enemyBar_.fill = &theme::AddBar(bar, HudLayout::kEnemyHpBar, kEnemyHp);
         GameObject& track = *view_.enemyBar_.fill->Object().Parent();
@@ -143,7 +144,7 @@ private:
         view_.CTTextObj = &count;
         ui::AddText(count, Box::Fill(0, 0, 110, 0), LocaraizeText::Ui(UiText::SkillCount),
                     theme::kReading.Sized(38).Right());
-        view_.skillText[2] = &ui::AddText(count, Box::Right(-50, 0, 100, 70), {}, theme::kNumber.Sized(52));
+        view_.skillText[2] = &ui::AddText(count, Box::Right(-50, 0, 100, 70), {}, theme::kReading.Sized(56).OneLine());
         window.SetActive(false);
 
         GameObject& leader = ui::AddPanel(hud_.popups, Box::Bottom(0, 1330, 1120, 360), theme::kGildedPlate);
