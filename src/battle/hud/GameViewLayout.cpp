@@ -184,8 +184,9 @@ private:
         view_.concwntRateEff = &pulse;
         pulse.SetActive(false);
 
+        // A tap starts the burst at once; else it starts when the cut-in has been seen.
         GameObject& cutIn = hud_.popups.AddChild(Box::Fill(), "BurstCutIn");
-        ui::BlockTaps(cutIn);
+        ui::AddButton(cutIn, Box::Fill(), "GameView.StartLimitBreak", [&view = view_] { view.StartLimitBreak(); });
         ui::AddPanel(cutIn, Box::Fill(), theme::kScrim);
         ui::AddPanel(cutIn, Box::CenterBand(80, 900),
                      {Color::Hex(0x5c1d00, 0.92f), Color::Hex(0x1e0800, 0.92f), 0, 6, kBurst, theme::kBronze});
