@@ -56,6 +56,7 @@ void GameView::LimitBreakRedy() {
 void GameView::LimitBreakButton() {
     if (GlobalParam::nowStep != STEP::GAME || !TimeHold::IsAtGameSpeed() || GlobalParam::limitBreakFlg) return;
     limitBreakTextObj->SetActive(true);
+    breakText->SetActive(false);
     if (Hub().tachArea) Hub().tachArea->SetActive(false);
     TimeHold::Take(TimeHold::Reason::Burst);
     auto& sound = *Hub().soundController;

@@ -158,9 +158,14 @@ private:
 
     void AddGameTexts() {
         auto& texts = view_.gametext;
-        GameObject& backdrop = ui::AddPanel(hud_.popups, Box::CenterBand(120, 520),
-                                            {theme::kNight.WithAlpha(0), theme::kNight.WithAlpha(0), 0});
-        backdrop.AddChild(Box::Fill()).Add<ui::Panel>(ui::PanelStyle::Flat(theme::kNight.WithAlpha(0.7f)));
+        // The title lies on a dark band between two gilt rules, over the banner of the place.
+        GameObject& backdrop = hud_.popups.AddChild(Box::CenterBand(120, 560), "TitleBand");
+        ui::AddPanel(backdrop, Box::Fill(), ui::PanelStyle::Flat(theme::kNight.WithAlpha(0.78f)));
+        view_.titleBanner_ = &ui::AddImage(backdrop, Box::Fill(0, 20, 0, 20));
+        view_.titleBanner_->fit = ui::Image::Fit::Cover;
+        view_.titleBanner_->color = kWhite.WithAlpha(0.35f);
+        ui::AddPanel(backdrop, Box::TopBand(0, 8), ui::PanelStyle::Flat(theme::kGold));
+        ui::AddPanel(backdrop, Box::BottomBand(0, 8), ui::PanelStyle::Flat(theme::kGold));
         texts[GameView::Backdrop] = &backdrop;
         view_.titleText_ =
             &ui::AddText(hud_.popups, Box::Center(0, 120, 1160, 440), {}, theme::kTitle.Sized(96).Outlined(8));
@@ -178,9 +183,13 @@ private:
     }
 
     void AddBurstCutIn() {
-        GameObject& pulse = hud_.top.AddChild(Box::Fill(), "BurstGlow");
+        GameObject& pulse = hud_.field.AddChild(Box::Fill(), "BurstGlow");
         ui::AddPanel(pulse, Box::TopBand(0, 260), {kBurst.WithAlpha(0.45f), kBurst.WithAlpha(0)});
         ui::AddPanel(pulse, Box::BottomBand(0, 260), {kBurst.WithAlpha(0), kBurst.WithAlpha(0.45f)});
+        ui::Image& lines = ui::AddImage(pulse, Box::Fill(), "Effect/SpeedLines", kBurst.WithAlpha(0.55f));
+        lines.fit = ui::Image::Fit::Cover;
+        lines.additive = true;
+        theme::Pulse(lines.Object(), 1.04f);
         view_.concwntRateEff = &pulse;
         pulse.SetActive(false);
 
