@@ -61,6 +61,7 @@ int64_t GameView::MoveTowardsLong(int64_t current, int64_t target, int64_t maxDe
 
 void GameView::OnStart() {
     tmpPlayerHP = GlobalParam::PlayerHP;
+    ShowHPBar(Bars::PartyHP, GlobalParam::PlayerMaxHP, tmpPlayerHP);
     ShowLimitText(GlobalParam::nowLimitBreakPoint);
     if (GlobalParam::charengeDungeonFlg) {
         const int cut = RunGround::Challenge()[ChallengeCol::BurstTimeCut];

@@ -39,7 +39,7 @@ std::string TitleOfRun() {
     if (GlobalParam::charengeDungeonFlg)
         return Ui(UiText::TrialZone) + "\n" + LocaraizeText::CharengeDungeonName(RunGround::Floor());
     if (GlobalParam::togijyouFlg) {
-        return fmt::format("{} LEVEL{}\n{}", Ui(UiText::ArenaName), RunGround::ArenaRank()[ArenaCol::Level],
+        return fmt::format("{} LEVEL {}\n{}", Ui(UiText::ArenaName), RunGround::ArenaRank()[ArenaCol::Level],
                            Ui(UiText::ArenaFirst + RunGround::ArenaRound()));
     }
     if (GlobalParam::ferverDungeonFlg) return Ui(UiText::Treasury);
