@@ -82,12 +82,16 @@ TEST_F(BattleRunTest, ARunKilledInItsSecondRoomResumesThere) {
     StartRun();
     GlobalParam::PlayerHP = 17;
     BeatEnemy();
+    const int enemy = GlobalParam::enemyID;
+    ASSERT_NE(enemy, kNone);
     KillAndRestart();
     ASSERT_TRUE(WaitUntil([] { return InStep(STEP::GAME); }));
     EXPECT_EQ(GlobalParam::nowRoomID, 1);
     EXPECT_EQ(GlobalParam::PlayerHP, 17);
     EXPECT_FALSE(GlobalParam::bossFlg);
     EXPECT_TRUE(Shows("1 Remaining"));
+    EXPECT_EQ(GlobalParam::enemyID, enemy);
+    EXPECT_EQ(GlobalParam::EnemyHP, GlobalParam::EnemyMaxHP);
 }
 
 TEST_F(BattleRunTest, ADefeatOffersNoNextFloorAndLeadsHome) {
