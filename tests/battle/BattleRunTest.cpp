@@ -103,6 +103,14 @@ TEST_F(BattleRunTest, ADefeatOffersNoNextFloorAndLeadsHome) {
     Press("ResultWindow.ShowRanking");
     EXPECT_TRUE(CanPress("BattleStastuWindow.CloseWindow"));
     Press("BattleStastuWindow.CloseWindow");
+    // The ranking is drawn up again at every opening.
+    GlobalParam::totalDamage[1] = 1500;
+    Press("ResultWindow.ShowRanking");
+    EXPECT_TRUE(Shows("1.5k"));
+    Press("BattleStastuWindow.CloseWindow");
+    Press("ResultWindow.ShowFinds");
+    EXPECT_TRUE(Shows("Nothing was found on this run."));
+    Press("FindsWindow.CloseWindow");
     Press("GameControoler.BackHomeButton:0");
     EXPECT_TRUE(WaitUntil([] { return Scene::Name() == "Home"; }));
 }
