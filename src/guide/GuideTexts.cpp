@@ -24,11 +24,14 @@ int Number(std::string_view cell, std::string_view file) {
     return value;
 }
 
-// Each line: the subject, the face when `withFaces`, then a page in each language.
-AllLanguages Read(std::string_view file, bool withFaces) {
+// What a page file holds between the subject and the languages.
+enum class Extra { Face, Picture };
+
+// Each line: the subject, the extra column, then a page in each language.
+AllLanguages Read(std::string_view file, Extra extra) {
     const std::string content = Resources::ReadText(file).value_or("");
     if (content.empty()) Log::Error("The text file {} is missing", file);
-    const size_t columns = 1 + (withFaces ? 1 : 0) + kLanguageCount;
+    constexpr size_t columns = 2 + kLanguageCount;
     AllLanguages pages;
     const auto lines = TextSheet::Split(content, '\n');
     for (size_t line = 1; line < lines.size(); ++line) {
@@ -41,23 +44,24 @@ AllLanguages Read(std::string_view file, bool withFaces) {
             continue;
         }
         const int subject = Number(cells[0], file);
-        const int face = withFaces ? Number(cells[1], file) : kKeepFace;
+        const int face = extra == Extra::Face ? Number(cells[1], file) : kKeepFace;
+        const std::string picture(extra == Extra::Picture && cells[1] != kNoPage ? cells[1] : "");
         for (int language = 0; language < kLanguageCount; ++language) {
             const std::string_view cell = cells[columns - kLanguageCount + language];
             if (cell == kNoPage) continue;
-            pages[language].push_back({TextSheet::ReplaceAll(cell, "\\n", "\n"), subject, face});
+            pages[language].push_back({TextSheet::ReplaceAll(cell, "\\n", "\n"), subject, face, picture});
         }
     }
     return pages;
 }
 
 const AllLanguages& Talks() {
-    static const AllLanguages kPages = Read("texts/guide/talks.tsv", true);
+    static const AllLanguages kPages = Read("texts/guide/talks.tsv", Extra::Face);
     return kPages;
 }
 
 const AllLanguages& Help() {
-    static const AllLanguages kPages = Read("texts/guide/help.tsv", false);
+    static const AllLanguages kPages = Read("texts/guide/help.tsv", Extra::Picture);
     return kPages;
 }
 

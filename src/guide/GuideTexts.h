@@ -8,7 +8,8 @@
 // A page file has one line for each page, in reading order, and the pages of one talk or topic stand together.
 namespace GuideTexts {
 
-// A cell that holds this has no page in its language: that language says the same in fewer pages.
+// A cell that holds this has no page in its language: that language says the same in fewer pages. In the picture
+// column of the help it means no picture.
 inline constexpr std::string_view kNoPage = "-";
 
 // What a page does to the guide's face: leaves it as it is, shows her plain face, or shows one of kFaces.
@@ -18,8 +19,9 @@ inline constexpr int kFaces = 6;
 
 struct Page {
     std::string text;
-    int subject;  // the talk or the topic
-    int face;     // always kKeepFace in the help
+    int subject;          // the talk or the topic
+    int face;             // always kKeepFace in the help
+    std::string picture;  // shown beside a help page; none in the talks
 };
 using Pages = std::vector<Page>;
 

@@ -1,9 +1,11 @@
 // The steps that all windows share, and the way to the dungeons, the missions, the settings and the help.
 #include "guide/TyutorealControoler.h"
+#include "guide/help/HelpControoler.h"
 #include "home/HomeControoler.h"
 #include "home/WindowLocks.h"
 #include "home/dialog/YesNoButtonControoler.h"
 #include "home/dungeon/DungeonControoler.h"
+#include "home/missions/MissiontWindowControoler.h"
 #include "home/settings/SettingWindow.h"
 #include "home/sound/SoundController.h"
 #include "platform/device/Device.h"
@@ -49,6 +51,23 @@ void HomeControoler::OpenBunasDungenWindow() {
     Hub().yesNoButtonControoler->ShowYesNoWindow(Question::EnterTreasury);
 }
 
+void HomeControoler::OpenYesNoWindow(Question type, int param1) {
+    if (MainWindowLock()) return;
+    Hub().yesNoButtonControoler->ShowYesNoWindow(type, param1);
+}
+
+void HomeControoler::OpenMissonWindow() {
+    EnterWindow();
+    missiontWindow->OpenWindow();
+    if (Saved::GuideSeen(GuideId::Town)) ShowGuideOnce(GuideId::Missions);
+}
+
+void HomeControoler::CloseMissionWindow() {
+    if (!LeaveWindow()) return;
+    missiontWindow->CloseWindow();
+    CheckMissonComplate();
+}
+
 void HomeControoler::OpenSettingWindow() {
     EnterWindow();
     settingWindow->SetActive(true);
@@ -64,10 +83,11 @@ void HomeControoler::PrivacyPolicyJump() {
 
 void HomeControoler::OpenHelpWindow() {
     EnterWindow();
-    // TODO(guide): helpControoler->ShowHelpList();
+    helpControoler->ShowHelpList();
 }
 
 void HomeControoler::CloseHelpWindow() {
     if (!LeaveWindow()) return;
-    // TODO(guide): hide the help window and its list.
+    helpControoler->SetActive(false);
+    helpControoler->helpListWindow->SetActive(false);
 }

@@ -11,10 +11,10 @@ void BuildBattleScene() {
     SettingManerger& hub = BuildHub();
     const HudLayout::Regions hud = HudLayout::CreateRegions();
     BuildField(hub);
+    // The view's plates lie under the fighters' panels and marks.
     GameView& view = GameView::Build(hud);
     hub.gameView = view;
     hub.limitBreakButton = view.LimitBreakButtonObject();
-    // The unit panels, the enemy's marks and the cut-ins lie over the HUD's plates.
     BuildCombatants(hub, hud);
     EnemySkillButton::Build(hud.enemy, HudLayout::kEnemySkillButton);
     hub.gameControoler = GameControoler::Build(hud);
