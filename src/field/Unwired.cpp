@@ -5,6 +5,8 @@
 #include "field/gears/GiarScript.h"
 #include "field/gimmicks/BunasTagetObj.h"
 #include "field/gimmicks/SpecialObjects.h"
+#include "field/look/Effects.h"
+#include "field/look/EnemyPicture.h"
 #include "field/objects/CoinEffect.h"
 #include "field/objects/CoinManager.h"
 #include "field/objects/SaveManager.h"
@@ -60,4 +62,10 @@ void BunasTagetObj::OnCreate() {}
 void BunasTagetObj::OnCollisionEnter(GameObject&) {}
 GameObject* SpecialObjects::Create(int) {
     return nullptr;
+}
+void EnemyPicture::OnCreate() {}
+void EnemyPicture::OnUpdate() {}
+void Effects::Add(GameObject&, int) {}
+GameObject& Effects::Play(int, Vec3) {
+    return GameObject::Create();
 }

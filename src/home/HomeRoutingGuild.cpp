@@ -6,18 +6,19 @@
 #include "state/SaveKeys.h"
 #include "state/Saved.h"
 #include "state/hub/CallSinglton.h"
+#include "units/recruit/GatyaControoler.h"
 
 void HomeControoler::OpenGatyaWindow() {
     if (!Saved::GuideSeen(GuideId::BattleBasics)) return;
     EnterWindow();
-    // TODO(recruiting): gatyaControoler->OpenWindow(0);
+    gatyaControoler->OpenWindow(GatyaControoler::kGemTab);
 
     ShowGuideOnce(GuideId::Recruiting);
 }
 
 void HomeControoler::CloseGatyaWindow() {
     if (!LeaveWindow()) return;
-    // TODO(recruiting): gatyaControoler->SetActive(false);
+    gatyaControoler->SetActive(false);
 
     CheckMissonComplate();
     if (Saved::Count(Key::GiftMissonProgress(MissionId::Recruits)) > 0) ShowGuideOnce(GuideId::NewMember);

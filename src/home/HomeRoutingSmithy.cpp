@@ -9,11 +9,12 @@
 #include "state/Wallet.h"
 #include "state/hub/CallSinglton.h"
 #include "units/items/MaterialWindow.h"
+#include "units/smithy/BlackSmithWindow.h"
 
 void HomeControoler::OpenBlackSmithWindow() {
     if (!Saved::GuideSeen(GuideId::BattleBasics)) return;
     EnterWindow();
-    // TODO(blacksmith): blackSmithWindow->OpenWindow();
+    blackSmithWindow->OpenWindow();
 
     if (ShowGuideOnce(GuideId::Blacksmith)) return;
     if (Wallet::Stock(Key::OrbGatyaPoint) > 0 && ShowGuideOnce(GuideId::Accessories)) return;
@@ -24,14 +25,15 @@ void HomeControoler::CloseBlackSmithWindow() {
     // The dismantle panel goes with the blacksmith, or its lock would stay behind and hold every other window open.
     if (SubWindowLock()) CloseSellWindow();
     LeaveWindow();
-    // TODO(blacksmith): blackSmithWindow->SetActive(false);
+    blackSmithWindow->SetActive(false);
 
     CheckMaxItems();
 }
 
 void HomeControoler::OpenSellWindow() {
+    if (!shopSellWindow) return;
     Hub().soundController->SoundPlay(Sfx::Button);
-    // TODO(items): shopSellWindow->SellWindowChangeTabButton(0);
+    shopSellWindow->OpenWindow(kNone, ListMode::Dismantle, kNone, kNone);
 
     SubWindowLock() = true;
 }
@@ -39,7 +41,7 @@ void HomeControoler::OpenSellWindow() {
 void HomeControoler::CloseSellWindow() {
     Hub().soundController->SoundPlay(Sfx::Close);
     SubWindowLock() = false;
-    // TODO(items): shopSellWindow->SetActive(false);
+    if (shopSellWindow) shopSellWindow->SetActive(false);
 }
 
 void HomeControoler::OpenKyoukaWindow(int num) {

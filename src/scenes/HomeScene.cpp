@@ -1,10 +1,18 @@
+#include "guide/TyutorealControoler.h"
+#include "guide/help/HelpControoler.h"
 #include "home/HomeControoler.h"
+#include "home/bonus/ADController.h"
+#include "home/daily/LoginWindow.h"
+#include "home/dungeon/DungeonControoler.h"
+#include "home/missions/MissiontWindowControoler.h"
 #include "home/purse/GoldCounter.h"
+#include "home/review/ScialWindow.h"
 #include "home/settings/SettingWindow.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/Scenes.h"
 #include "state/hub/SettingManerger.h"
 #include "theme/Layers.h"
+#include "units/chest/GetItemEffectWindow.h"
 #include "units/detail/WeaponLevelUpWindow.h"
 #include "units/items/EpuipeYesNoWindow.h"
 #include "units/items/ItemKyoukaWindow.h"
@@ -12,17 +20,26 @@
 #include "units/list/UnitListWindow.h"
 #include "units/orbs/OrbWindow.h"
 #include "units/party/PartyWindow.h"
+#include "units/recruit/GatyaControoler.h"
+#include "units/smithy/BlackSmithWindow.h"
 
 void BuildHomeScene() {
     SettingManerger& hub = BuildHub();
     HomeControoler& home = HomeControoler::Build(ui::Canvas::Create("Home", theme::Layer::Scene));
     hub.homeControoler = home;
+    hub.aDController = home.Object().Get<ADController>();
     hub.goldCounter = GoldCounter::Build();
 
     // A window lies over those that were built before it.
     GameObject& windows = ui::Canvas::Create("Windows", theme::Layer::Windows);
-    home.settingWindow = SettingWindow::Build(
-        windows, [&home] { home.CloseSettingWindow(); }, [&home] { home.PrivacyPolicyJump(); });
+    home.scialWindow = ScialWindow::Build(ui::Canvas::Create("Review", theme::Layer::Popups));
+    home.settingWindow =
+        SettingWindow::Build(windows, {.close = [&home] { home.CloseSettingWindow(); },
+                                       .showPrivacyPolicy = [&home] { home.PrivacyPolicyJump(); },
+                                       .askForReview = [&home] { home.scialWindow->ShowReviewWindow(); }});
+    home.dungeonControoler = DungeonControoler::Build(windows, home);
+    home.loginWindow = LoginWindow::Build(windows, home);
+    home.missiontWindow = MissiontWindowControoler::Build(windows, [&home] { home.CloseMissionWindow(); });
 
     // Units and parties.
     home.partyWindow = PartyWindow::Build(
@@ -37,8 +54,21 @@ void BuildHomeScene() {
     home.unitDetealWindow = WeaponLevelUpWindow::Build(windows);
 
     // Recruiting.
+    GameObject& popups = ui::Canvas::Create("Popups", theme::Layer::Popups);
+    GatyaControoler& tavern =
+        GatyaControoler::Build(windows, popups,
+                               {.close = [&home] { home.CloseGatyaWindow(); },
+                                .showMissions = [&home] { home.guildMissiontWindow->OpenWindow(); }});
+    home.guildMissiontWindow = MissiontWindowControoler::BuildInto(*tavern.missionPlate);
+    home.gatyaControoler = tavern;
+    home.getItemEffectWindow = tavern.getItemEffectWindow =
+        GetItemEffectWindow::Build({"GatyaControoler.GetOrbButton", [&tavern] { tavern.GetOrbButton(); }},
+                                   {"GatyaControoler.CloseGetOrbWindow", [&tavern] { tavern.CloseGetOrbWindow(); }});
 
     // Equipment and the blacksmith.
+    home.blackSmithWindow = BlackSmithWindow::Build(windows, {.close = [&home] { home.CloseBlackSmithWindow(); },
+                                                              .openDismantle = [&home] { home.OpenSellWindow(); },
+                                                              .homeBadge = home.blackSmithBage});
     home.equipWindow = MaterialWindow::Build(windows, ListMode::Equip, MaterialWindow::Origin::UnitDetail);
     home.orbWindow = OrbWindow::Build(windows, true);
     home.shopSellWindow = MaterialWindow::Build(windows, ListMode::Dismantle, MaterialWindow::Origin::Blacksmith,
@@ -52,4 +82,8 @@ void BuildHomeScene() {
     }
 
     // Help.
+    home.helpControoler = HelpControoler::Build(
+        windows, [&home] { home.CloseHelpWindow(); }, [&home] { home.PrivacyPolicyJump(); });
+
+    hub.tyutorealControoler->tyutorealHand = home.tyutorealHand;
 }

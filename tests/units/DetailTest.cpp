@@ -15,7 +15,7 @@ int64_t Gold() {
 }
 
 TEST_F(Detail, LevelsThroughAMilestoneAndTheResetTakesItBackAndRefundsTheGold) {
-    game.Start();
+    Start();
     OpenDetail(kKatia);
     const int64_t before = Gold();
     Press("WeaponLevelUpWindow.DoLevelUp");
@@ -38,7 +38,7 @@ TEST_F(Detail, LevelsThroughAMilestoneAndTheResetTakesItBackAndRefundsTheGold) {
 
 TEST_F(Detail, RefusesALevelWithoutTheGoldOrAboveTheCap) {
     Saved::SetBigCount(Key::HaveGold, 10);
-    game.Start();
+    Start();
     OpenDetail(kKatia);
     Press("WeaponLevelUpWindow.DoLevelUp");
     EXPECT_TRUE(Shows("Not enough Gold"));
@@ -61,7 +61,7 @@ TEST_F(Detail, RefundsTheHighestLevelsAtTodaysDiscountWithoutOverflow) {
     Prefs::SetInt(Key::MusouPower(Upgrade::LevelUpDiscount), kDiscountLevels);
     Prefs::SetInt(Key::PlayerLevel(kKatia), 99);
     Saved::SetBigCount(Key::HaveGold, 0);
-    game.Start();
+    Start();
     OpenDetail(kKatia);
     Press("WeaponLevelUpWindow.LevelReset");
     Press("YesNoButtonControoler.Button1");
@@ -76,7 +76,7 @@ TEST_F(Detail, RefundsTheHighestLevelsAtTodaysDiscountWithoutOverflow) {
 
 TEST_F(Detail, AViewOnlyUnitOffersNothingThatChangesAnything) {
     constexpr int kStranger = 45;
-    game.Start();
+    Start();
     Hub().homeControoler->unitDetealWindow->ShowUnitWindow(kStranger, WeaponLevelUpWindow::kViewOnly);
     game.Wait(0.5);
     for (const auto& control : ui::ReachableControls()) {
@@ -88,7 +88,7 @@ TEST_F(Detail, AViewOnlyUnitOffersNothingThatChangesAnything) {
 }
 
 TEST_F(Detail, TheSkillDetailDescribesEveryLevelWithItsUnlock) {
-    game.Start();
+    Start();
     OpenDetail(kKatia);
     Press("WeaponLevelUpWindow.OpenSkillwindow:1");
     EXPECT_TRUE(Shows("Battle Skill"));

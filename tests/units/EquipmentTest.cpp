@@ -14,7 +14,7 @@ int Stock(int material) {
 
 TEST_F(Equipment, EquipsAWeaponAndStrengthensItWithMaterials) {
     Prefs::SetInt(Key::HaveBuildItem(MaterialKind::Stone), 60);
-    game.Start();
+    Start();
     OpenDetail(kKatia);
     Press("WeaponLevelUpWindow.MaterialChangeButton:0");
     // A bow does not fit a swordswoman.
@@ -39,7 +39,7 @@ TEST_F(Equipment, EquipsAWeaponAndStrengthensItWithMaterials) {
 }
 
 TEST_F(Equipment, AProtectedItemStaysAndAnUnprotectedOneIsDismantledForStones) {
-    game.Start();
+    Start();
     OpenDetail(kFein);
     Press("WeaponLevelUpWindow.MaterialChangeButton:0");
     Press("MaterialWindow.WindowModeChangeButton");
@@ -65,7 +65,7 @@ TEST_F(Equipment, AProtectedItemStaysAndAnUnprotectedOneIsDismantledForStones) {
 
 TEST_F(Equipment, WearsOneAccessoryOfAKindAndACostCutLowersTheCost) {
     Prefs::SetInt(Key::MusouPower(Upgrade::OrbSlots), 1);
-    game.Start();
+    Start();
     OpenDetail(kKatia);
     Press("WeaponLevelUpWindow.OpenOrbEquipeWindowButton:0");
     Press("MaterialPlate.Button:0");

@@ -21,7 +21,7 @@ int ShownCells() {
 
 TEST_F(Lists, AListOfThreeHundredItemsKeepsAScreenfulOfCells) {
     for (int slot = 0; slot < 300; ++slot) PutItem(slot, {.ID = slot % 19, .ATK = 100 + slot, .rearty = slot % 6});
-    game.Start();
+    Start();
     Press("HomeControoler.OpenKyoukaWindow:0");
     for (int drag = 0; drag < 80; ++drag) {
         game.Drag({270, 800}, {270, 250});
@@ -34,13 +34,13 @@ TEST_F(Lists, AListOfThreeHundredItemsKeepsAScreenfulOfCells) {
 
 TEST_F(Lists, AnEmptyListSaysSo) {
     for (const int slot : {kSword, kBow}) Prefs::DeleteKey(Key::ItemData(slot));
-    game.Start();
+    Start();
     Press("HomeControoler.OpenKyoukaWindow:0");
     EXPECT_TRUE(Shows("No equipment to show here"));
 }
 
 TEST_F(Lists, EveryUnitWindowFitsItsTexts) {
-    game.Start();
+    Start();
     Press("HomeControoler.OpenUnitChangeWindow:0");
     ExpectAllTextsFit();
     Press("UnitListWindow.ModeChangeButton");

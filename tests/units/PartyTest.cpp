@@ -10,7 +10,7 @@ int DeckSlot(int slot) {
 }
 
 TEST_F(Party, TakesAUnitInMakesItLeaderAndHandsTheLeadOnWhenTheLeaderLeaves) {
-    game.Start();
+    Start();
     Press("HomeControoler.OpenUnitChangeWindow:0");
     Press("UnitIcon.Button:" + std::to_string(kFein));
     EXPECT_EQ(DeckSlot(3), kFein);  // the lowest free slot
@@ -31,7 +31,7 @@ TEST_F(Party, TakesAUnitInMakesItLeaderAndHandsTheLeadOnWhenTheLeaderLeaves) {
 
 TEST_F(Party, RefusesWithAToastAndChangesNothing) {
     for (int slot = 1; slot < 5; ++slot) Prefs::SetInt(Key::NowPartyUnitID(slot, 0), kNone);
-    game.Start();
+    Start();
     Press("HomeControoler.OpenUnitChangeWindow:0");
     Press("UnitIcon.Button:" + std::to_string(kKatia));
     EXPECT_TRUE(Shows("You cannot remove all units"));
@@ -50,7 +50,7 @@ TEST_F(Party, RefusesAUnitOverTheCostLimit) {
         Saved::AddUnit(kPricey[slot]);
         Prefs::SetInt(Key::NowPartyUnitID(slot, 0), kPricey[slot]);
     }
-    game.Start();
+    Start();
     ASSERT_GT(GlobalParam::totalCost + 10, GlobalParam::maxCost);
     Press("HomeControoler.OpenUnitChangeWindow:0");
     Press("UnitIcon.Button:" + std::to_string(kFein));
@@ -59,7 +59,7 @@ TEST_F(Party, RefusesAUnitOverTheCostLimit) {
 }
 
 TEST_F(Party, ChoosesTheDeckInUseFromTheOverview) {
-    game.Start();
+    Start();
     Press("HomeControoler.OpenPartyWindow");
     Press("PartyWindow.DeckChange:3");
     EXPECT_EQ(Prefs::GetInt(Key::NowDeackNum), 3);

@@ -18,7 +18,7 @@ TEST(StoneTier, FollowsTheStepCount) {
 
 TEST_F(Developer, AStoneGrowsTheStoredStatsAndIsSpent) {
     Prefs::SetInt(Key::KyoukaItem(0), 1);
-    game.Start();
+    Start();
     Press("HomeControoler.OpenKyoukaWindow:0");
     Press("MaterialPlate.StoneButton:" + std::to_string(kSword));
     Press("EpuipeYesNoWindow.YesButton");
@@ -36,7 +36,7 @@ TEST_F(Developer, UnlocksSpecialPowersInOrderAndNeverASlotWithoutOne) {
     constexpr int kLilica = 31;  // one power, in slot 0
     Saved::AddUnit(kLilica);
     Prefs::SetInt(Key::SpecialPowerPoint, 14);
-    game.Start();
+    Start();
     OpenDetail(kLilica);
     Press("WeaponLevelUpWindow.OpenSpecialWindow");
     Press("SpecialWindow.GetSpecialButton:0");
@@ -48,7 +48,7 @@ TEST_F(Developer, UnlocksSpecialPowersInOrderAndNeverASlotWithoutOne) {
 TEST_F(Developer, TheDeckLevelStopsWhereItsPriceTableEnds) {
     Prefs::SetInt(Key::MusouPower(Upgrade::LevelCap), 2);
     Prefs::SetInt(Key::PlayerDeckLevel, PlayerData::LevelUpNeedGoldData.Rows());
-    game.Start();
+    Start();
     Press("HomeControoler.OpenUnitChangeWindow:0");
     Press("UnitListWindow.DoLevelUp");
     EXPECT_TRUE(Shows("Cannot level up further"));

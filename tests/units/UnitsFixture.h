@@ -32,6 +32,12 @@ protected:
         Prefs::SetString(Key::OrbData(2), OrbRecord{4, 4, 15, 4}.ToText());
     }
 
+    // The game, once the home screen has settled.
+    void Start() {
+        game.Start();
+        game.Wait(2);
+    }
+
     static void PutItem(int slot, const ItemRecord& item) { Prefs::SetString(Key::ItemData(slot), item.ToText()); }
 
     static ItemRecord Item(int slot) { return *ItemRecord::Parse(Prefs::GetString(Key::ItemData(slot))); }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/ui/Forward.h"
+
+class GameObject;
+
+// The enemy's element, on a disc beside its HP bar.
+class EnemyPlate : public Component {
+public:
+    static EnemyPlate& Build(GameObject& enemyRegion);
+
+    void Show(int enemyID);
+
+private:
+    ui::Image* mark_ = nullptr;
+};
