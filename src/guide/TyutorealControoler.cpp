@@ -12,7 +12,6 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tween.h"
-#include "platform/ui/Control.h"
 #include "platform/ui/Text.h"
 #include "state/SaveKeys.h"
 #include "state/Saved.h"
@@ -31,7 +30,6 @@ using namespace GuideId;
 // The guide herself, who joins the party once the arena's last rank has been won.
 constexpr int kGuideUnit = 45;
 constexpr int kWelcomeGems = 100;
-constexpr float kClickGuard = 0.2f;
 constexpr float kLockLingers = 1;  // seconds after some talks before the home screen's windows open again
 
 bool HoldsTheBattle(int talk) {
@@ -113,13 +111,6 @@ bool TyutorealControoler::InstanceText() {
         CloseTyutorealList();
         return false;
     }
-    // A tap that closed the last window must not turn this talk's first page.
-    for (GameObject* button : {nextButton, BackButtonObj, closeButton})
-        button->Get<ui::Control>()->interactable = false;
-    Invoke("ClickActiveFlgOn", kClickGuard, [this] {
-        for (GameObject* button : {nextButton, BackButtonObj, closeButton})
-            button->Get<ui::Control>()->interactable = true;
-    });
     ShowText(static_cast<int>(first - pages.begin()));
     return true;
 }

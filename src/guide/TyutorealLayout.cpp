@@ -29,7 +29,7 @@ public:
         AddSmith(forge);
 
         AddButtons(root);
-        guide_.titleRibbon_ = &root.AddChild(Box::Bottom(0, kWindowTop + 40, 900, 112), "Title");
+        guide_.titleRibbon_ = &root.AddChild(Box::Bottom(0, kWindowTop + 110, 860, 112), "Title");
         guide_.titletText = &theme::AddRibbon(*guide_.titleRibbon_, Box::Fill(), {});
         guide_.titleRibbon_->SetActive(false);
     }
