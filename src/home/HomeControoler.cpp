@@ -3,6 +3,7 @@
 #include "data/Table.h"
 #include "home/WindowLocks.h"
 #include "home/dialog/YesNoButtonControoler.h"
+#include "home/missions/MissionRules.h"
 #include "home/purse/GoldCounter.h"
 #include "home/screen/Showcase.h"
 #include "home/settings/SettingWindow.h"
@@ -18,6 +19,7 @@
 #include "state/hub/CallSinglton.h"
 #include "state/records/ItemDataManager.h"
 #include "state/text/LocaraizeText.h"
+#include "theme/CountBadge.h"
 #include "theme/FadeSheet.h"
 #include "units/smithy/BlackSmithWindow.h"
 
@@ -63,10 +65,10 @@ void HomeControoler::OnCreate() {
 }
 
 void HomeControoler::Refresh() {
-    // REVIEW
+    CheckReviewWindow();
     ShowUnit();
     CheckMissonComplate();
-    // DAILY
+    CheckCharangeDungeon();
     ShowBunasdungeonButton();
     CheckMaxItems();
     blackSmithWindow->CheckKajiyaBage();
@@ -78,7 +80,10 @@ void HomeControoler::ShowUnit() {
     showcase_->ShowUnit();
 }
 
-void HomeControoler::CheckMissonComplate() {}
+void HomeControoler::CheckMissonComplate() {
+    const int ready = MissionRules::ReadyCount();
+    for (const auto& badge : missionBages) badge->Show(ready);
+}
 
 void HomeControoler::ShowBunasdungeonButton() {
     bunasDungeonButton_->SetActive(Saved::GuideSeen(GuideId::TreasuryUnlocked));

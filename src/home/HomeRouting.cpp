@@ -5,6 +5,7 @@
 #include "home/WindowLocks.h"
 #include "home/dialog/YesNoButtonControoler.h"
 #include "home/dungeon/DungeonControoler.h"
+#include "home/missions/MissiontWindowControoler.h"
 #include "home/settings/SettingWindow.h"
 #include "home/sound/SoundController.h"
 #include "platform/device/Device.h"
@@ -48,6 +49,23 @@ void HomeControoler::OpenBunasDungenWindow() {
     if (SubWindowLock()) return;
     Hub().soundController->SoundPlay(Sfx::Button);
     Hub().yesNoButtonControoler->ShowYesNoWindow(Question::EnterTreasury);
+}
+
+void HomeControoler::OpenYesNoWindow(Question type, int param1) {
+    if (MainWindowLock()) return;
+    Hub().yesNoButtonControoler->ShowYesNoWindow(type, param1);
+}
+
+void HomeControoler::OpenMissonWindow() {
+    EnterWindow();
+    missiontWindow->OpenWindow();
+    if (Saved::GuideSeen(GuideId::Town)) ShowGuideOnce(GuideId::Missions);
+}
+
+void HomeControoler::CloseMissionWindow() {
+    if (!LeaveWindow()) return;
+    missiontWindow->CloseWindow();
+    CheckMissonComplate();
 }
 
 void HomeControoler::OpenSettingWindow() {

@@ -44,15 +44,15 @@ void HomeControoler::CloseSellWindow() {
     if (shopSellWindow) shopSellWindow->SetActive(false);
 }
 
-void HomeControoler::OpenKyoukaWindow([[maybe_unused]] int num) {
+void HomeControoler::OpenKyoukaWindow(int num) {
     if (MainWindowLock()) return;
     if (Saved::LastClearArea() < kStrengtheningFloor) return Hub().ararrtControoler->ShowArrart(Alert::NotAvailableYet);
     if (ShowGuideOnce(GuideId::Missions)) return;
     EnterWindow();
-    // TODO(items): kyoukaWindow->ChangeTabButton(num);
+    kyoukaWindow->ChangeTabButton(num);
 }
 
 void HomeControoler::CloseKyoukaWindow() {
     if (!LeaveWindow()) return;
-    // TODO(items): kyoukaWindow->SetActive(false);
+    kyoukaWindow->SetActive(false);
 }

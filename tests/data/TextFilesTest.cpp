@@ -153,8 +153,9 @@ TEST(TextFiles, EachLanguageIsWrittenInItsOwnScript) {
 // English and Indonesian share words only where Indonesian really uses the English one.
 bool MaySayItInEnglish(const Entry& entry) {
     static const std::set<std::string> kUiRows{"69", "71", "137", "241", "242", "251", "269", "283"};
-    static const std::set<std::string> kLabels{"home.dungeon", "dungeon.arena",  "battle.break",
-                                               "guide.smith",  "story.pictures", "smithy.gearDeck"};
+    static const std::set<std::string> kLabels{"home.dungeon",      "dungeon.arena",   "battle.break", "guide.smith",
+                                               "story.pictures",    "smithy.gearDeck", "battle.burst", "battle.burstGo",
+                                               "result.roundTitle", "result.damage",   "units.level"};
     if (entry.file.starts_with("texts/names/")) return true;  // coined names are not translated
     return entry.file == "texts/ui.tsv" ? kUiRows.contains(entry.id) : kLabels.contains(entry.id);
 }

@@ -19,7 +19,8 @@ using GP = GlobalParam;
 void BattleFanction::EnemyEncount() {
     EnemyDataBuilder::GetEnemyID(GP::bossFlg);
     SettingManerger& hub = Hub();
-    hub.gameView->SetHP();
+    GameView* view = hub.gameView;
+    if (view) view->SetHP();
     const auto& enemy = EnemyData::EnemyDatas[GP::enemyID];
     plate_.Show(GP::enemyID);
 
@@ -39,6 +40,8 @@ void BattleFanction::EnemyEncount() {
         skills.JuoutaiijyouMarkConrooler(GP::kEnemySlot, status, GP::jyoutaiijyou[GP::kEnemySlot][status] > 0);
     }
     skills.ShowParamMarks();
-    hub.gameView->ShowEnemyBroken(false);
-    hub.gameView->ShowEnemyTurn();
+    if (view) {
+        view->ShowEnemyBroken(false);
+        view->ShowEnemyTurn();
+    }
 }

@@ -82,7 +82,7 @@ void BattleFanction::PlayerDamage(float power) {
         skills.ForgetDrain(GP::kEnemySlot);
     }
     if (!CheckDefeat()) AnswerEnemyAttack(damage);
-    Hub().gameView->ShowEnemyTurn();
+    if (GameView* view = Fighting::View()) view->ShowEnemyTurn();
     GameView::CameraShake();
     GP::enemyChageNum = 0;
 }
@@ -100,7 +100,7 @@ void BattleFanction::AnswerEnemyAttack(int64_t damage) {
         if (grid[SkillType::Counter][GP::kPartySide] > 0) {
             if (const SkillRow* counter = skills.ActiveSkill(slot, SkillType::Counter)) {
                 const int strength = (*counter)[SkillCol::Value2];
-                Hub().charaWindow[slot]->StartAnimation();
+                if (CharaWindow* panel = Hub().charaWindow[static_cast<size_t>(slot)]) panel->StartAnimation();
                 Invoke(fmt::format("EnemyHitDamage{}_4", slot), kBlowDelay, [this, slot, strength] {
                     EnemyHitDamage(static_cast<float>(strength) / 100.f, slot, EffectId::Counter, kNone, 0,
                                    -(strength / 10));
@@ -109,7 +109,7 @@ void BattleFanction::AnswerEnemyAttack(int64_t damage) {
         }
         if (const int count = grid[SkillType::GuardAndDrop][GP::kPartySide]; count > 0) {
             if (const SkillRow* guard = skills.ActiveSkill(slot, SkillType::GuardAndDrop)) {
-                Hub().coinManager->InstanceObj((*guard)[SkillCol::Value2], DropPoint::Sides, count);
+                Fighting::Drop((*guard)[SkillCol::Value2], DropPoint::Sides, count);
             }
         }
     }
@@ -129,7 +129,7 @@ void BattleFanction::PlayerCounterDamage(float power) {
             DoHeal(false, ExactPercent(damage, steal), true);
         }
     }
-    Hub().gameView->ShowEnemyTurn();
+    if (GameView* view = Fighting::View()) view->ShowEnemyTurn();
     GameView::CameraShake();
 }
 
@@ -200,7 +200,7 @@ void BattleFanction::StartSkillAttack(bool playerFlg, int skillID, int subParam)
         if (unit == kNone) continue;
         if (element != kNone && element != PlayerData::UnitDatas[unit][UnitCol::Element]) continue;
         DoSkillAttack(slot, skillID, kNone, subParam);
-        Hub().charaWindow[slot]->StartAnimation();
+        if (CharaWindow* panel = Hub().charaWindow[static_cast<size_t>(slot)]) panel->StartAnimation();
     }
 }
 

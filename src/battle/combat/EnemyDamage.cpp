@@ -33,7 +33,7 @@ constexpr float kDeathEffectSeconds = 1.5f;
 void DropLeaderObjects(int leaderType) {
     if (GP::leaderSkillParam[leaderType] <= 0) return;
     const auto& leader = LeaderSkill::Current();
-    Hub().coinManager->InstanceObj(leader[LeaderSkillCol::Value2], DropPoint::Enemy, leader[LeaderSkillCol::Value]);
+    Fighting::Drop(leader[LeaderSkillCol::Value2], DropPoint::Enemy, leader[LeaderSkillCol::Value]);
 }
 
 bool HealingIsBarred() {
@@ -41,6 +41,9 @@ bool HealingIsBarred() {
 }
 
 }  // namespace
+
+BattleFanction::BattleFanction(EnemyPlate& plate, BreakGauge& gauge, DamagePopups& popups)
+    : plate_(plate), gauge_(gauge), popups_(popups) {}
 
 Vec3 BattleFanction::effPos(int anchor) {
     return FieldDimensions::kEffectAnchors[static_cast<size_t>(std::clamp(anchor, 0, EffectAnchor::Count - 1))];
@@ -88,8 +91,8 @@ void BattleFanction::DoBreak() {
     GP::breakEndCount = turns;
     GP::EnemyAddDEF -= kBrokenDefence;
 
-    Hub().gameView->ShowEnemyTurn();
-    Hub().gameView->ShowEnemyBroken(true);
+    if (GameView* view = Fighting::View()) view->ShowEnemyTurn();
+    if (GameView* view = Fighting::View()) view->ShowEnemyBroken(true);
     skills.ShowParamMarks();
     DropLeaderObjects(LeaderSkillType::DropOnBreak);
 }
@@ -102,14 +105,14 @@ void BattleFanction::EndBreakParam() {
     gauge_.EndBreak();
     GP::breakEndCount = 0;
     GP::EnemyAddDEF += kBrokenDefence;
-    Hub().gameView->ShowEnemyBroken(false);
+    if (GameView* view = Fighting::View()) view->ShowEnemyBroken(false);
     Hub().skillControoler->ShowParamMarks();
 }
 
 void BattleFanction::EnemyDead() {
     if (GP::enemyDeadFlg) return;
     const int drops = EnemyData::EnemyDatas[GP::enemyID][EnemyCol::Coins] + Saved::UpgradeEffect(Upgrade::EnemyDrops);
-    Hub().coinManager->EnemyDeadAddObj(drops, ObjectId::NormalCoin);
+    if (CoinManager* manager = Hub().coinManager) manager->EnemyDeadAddObj(drops, ObjectId::NormalCoin);
     DropLeaderObjects(LeaderSkillType::DropOnKill);
     GP::nextStep = GP::bossFlg ? STEP::GAMECLEAR : STEP::BattleEnd;
     GP::enemyDeadFlg = true;

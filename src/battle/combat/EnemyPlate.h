@@ -5,19 +5,13 @@
 
 class GameObject;
 
-// What the HUD says of the enemy beside its HP bar: its element, and its skill, which a long press explains.
+// The enemy's element, on a disc beside its HP bar.
 class EnemyPlate : public Component {
 public:
     static EnemyPlate& Build(GameObject& enemyRegion);
 
     void Show(int enemyID);
 
-    // The long press on the skill: only while the room is being fought. Any release closes the explanation.
-    static void Button();
-    static void OffSkillWindow();
-
 private:
     ui::Image* mark_ = nullptr;
-    ui::Image* skill_ = nullptr;
-    GameObject* skillButton_ = nullptr;
 };

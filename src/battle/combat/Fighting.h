@@ -5,6 +5,8 @@
 #include "state/GlobalParam.h"
 #include "state/hub/CallSinglton.h"
 
+class GameView;
+
 // The few questions that every rule of a fight asks.
 namespace Fighting {
 
@@ -17,6 +19,12 @@ inline bool IsOn() {
 inline bool RunIsOver() {
     return GlobalParam::nowStep == STEP::GAMECLEAR || GlobalParam::nowStep == STEP::GAMEOVER;
 }
+
+// Drops objects onto the field, from one of its DropPoints.
+void Drop(int kind, int point, int count);
+
+// The HUD, which a scene under test may lack: then nothing is shown.
+GameView* View();
 
 inline void Play(int sfx) {
     if (SoundController* sound = Hub().soundController) sound->SoundPlay(sfx);

@@ -1,5 +1,6 @@
 // What a run finds waits in its bag until the run is banked.
 #include "battle/combat/BattleFanction.h"
+#include "battle/combat/Fighting.h"
 #include "battle/flow/GameControoler.h"
 #include "battle/hud/GameView.h"
 #include "platform/core/Random.h"
@@ -48,7 +49,7 @@ void BattleFanction::GetOrb(int torejyarBoxRearty, int orbID, int rearty, bool r
             GameControoler::AutoItemSell(record.rearty);
         }
     }
-    Hub().gameView->ShowGetItem(record, res);
+    if (GameView* view = Fighting::View()) view->ShowGetItem(record, res);
 }
 
 void BattleFanction::GetKyouaItem() {

@@ -89,10 +89,11 @@ void BattleFanction::JoinVolley(int slot, int type, float delay) {
     });
     if (const SkillRow* skill = Hub().skillControoler->ActiveSkill(slot, SkillType::DropOnCatch);
         skill && (*skill)[SkillCol::Value3] == type - CatchType::Element) {
-        Hub().coinManager->InstanceObj((*skill)[SkillCol::Value2], DropPoint::Enemy, (*skill)[SkillCol::Value]);
+        Fighting::Drop((*skill)[SkillCol::Value2], DropPoint::Enemy, (*skill)[SkillCol::Value]);
     }
-    Invoke(fmt::format("EnemyHitAnimation{}", slot), std::max(0.f, delay - kBumpLead),
-           [slot] { Hub().charaWindow[slot]->StartAnimation(); });
+    Invoke(fmt::format("EnemyHitAnimation{}", slot), std::max(0.f, delay - kBumpLead), [slot] {
+        if (CharaWindow* panel = Hub().charaWindow[static_cast<size_t>(slot)]) panel->StartAnimation();
+    });
     if (GP::jyoutaiijyou[slot][Status::Poison] > 0) PoizonDamage(true);
 }
 
@@ -103,7 +104,7 @@ void BattleFanction::ChargeSlotMachine() {
         GP::slotCoinCount = 0;
         if (SlotScript* slot = Hub().slotScript) slot->SetSlotCoin();
     }
-    Hub().gameView->ShowSlotCoint();
+    if (GameView* view = Fighting::View()) view->ShowSlotCoint();
 }
 
 void BattleFanction::EnemyHitDamage(float damageBairitu, int partyID, int hitEffID, int zokusei, float shakeBairitu,
@@ -124,7 +125,7 @@ void BattleFanction::EnemyHitDamage(float damageBairitu, int partyID, int hitEff
     if (GP::enemyBreakFlg) damage = SatAdd(damage, ExactPercent(damage, Saved::UpgradeEffect(Upgrade::BreakDamage)));
     GP::totalDamage[partyID] = SatAdd(GP::totalDamage[partyID], damage);
 
-    if (Fighting::IsOn()) WearDownEnemy(partyID, damage, breakPT);
+    if (Fighting::IsOn() && !GP::enemyDeadFlg) WearDownEnemy(partyID, damage, breakPT);
     ShowHit(damage, hitEffID, zokusei, shakeBairitu, power);
     RewardHit(partyID, damage, power, zokusei);
 
@@ -136,7 +137,7 @@ void BattleFanction::EnemyHitDamage(float damageBairitu, int partyID, int hitEff
 
 void BattleFanction::WearDownEnemy(int slot, int64_t damage, int breakPT) {
     SetEnemyDamage(damage, false);
-    Hub().gameView->ShowCombo();
+    if (GameView* view = Fighting::View()) view->ShowCombo();
     if (GP::EnemyHP < 1 || GP::EnemyVariier != 0) return;
     const int unit = GP::PartyUnitID[slot];
     if (const int more = GP::orbAbirty[static_cast<size_t>(unit)][OrbEffect::BreakPower]; more > 0) {
@@ -160,7 +161,8 @@ void BattleFanction::ShowHit(int64_t damage, int hitEffID, int zokusei, float sh
     GameView::InstanceEff(hitEffID, EffectAnchor::Enemy);
     ShowDamageText(damage, zokusei, true);
     if (GP::nowStep == STEP::GAME) {
-        Hub().gameControoler->EnemyShake(0.4f + 0.4f * shakeBairitu, 0.06f + 0.06f * power);
+        if (GameControoler* game = Hub().gameControoler)
+            game->EnemyShake(0.4f + 0.4f * shakeBairitu, 0.06f + 0.06f * power);
     }
 }
 
@@ -194,7 +196,7 @@ void BattleFanction::ProvokeEnemy(int slot) {
     }
     SkillControoler& skills = *Hub().skillControoler;
     if (const SkillRow* drop = skills.ActiveSkill(slot, SkillType::DropOnHit)) {
-        Hub().coinManager->InstanceObj((*drop)[SkillCol::Value2], DropPoint::Enemy, (*drop)[SkillCol::Value]);
+        Fighting::Drop((*drop)[SkillCol::Value2], DropPoint::Enemy, (*drop)[SkillCol::Value]);
     }
     if (side(SkillType::Rage, GP::kEnemySide) > 0) ++GP::enemyChageNum;
     if (const int heal = side(SkillType::HealOnHit, GP::kEnemySide); heal > 0) {
@@ -203,7 +205,7 @@ void BattleFanction::ProvokeEnemy(int slot) {
     if (const int count = side(SkillType::GuardAndDrop, GP::kEnemySide); count > 0) {
         const SkillRow* guard = skills.ActiveSkill(GP::kEnemySlot, SkillType::GuardAndDrop);
         if (instanceCount_ % 5 == 0 && guard) {
-            Hub().coinManager->InstanceObj((*guard)[SkillCol::Value2], DropPoint::Left, count);
+            Fighting::Drop((*guard)[SkillCol::Value2], DropPoint::Left, count);
         }
         ++instanceCount_;
     }

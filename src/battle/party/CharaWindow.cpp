@@ -1,4 +1,5 @@
 #include "battle/party/CharaWindow.h"
+#include "battle/combat/Fighting.h"
 
 #include <fmt/format.h>
 
@@ -107,7 +108,8 @@ void CharaWindow::Shake() {
 
 void CharaWindow::Button(bool longTapFlg) {
     if (longTapFlg) {
-        Hub().gameView->ShowSkillWindow(GP::BattleSkillID[static_cast<size_t>(partyID_)], partyID_);
+        if (GameView* view = Fighting::View())
+            view->ShowSkillWindow(GP::BattleSkillID[static_cast<size_t>(partyID_)], partyID_);
         return;
     }
     if (TyutorealControoler* guide = Hub().tyutorealControoler) {
@@ -117,7 +119,7 @@ void CharaWindow::Button(bool longTapFlg) {
 }
 
 void CharaWindow::OffSkillWindow() {
-    Hub().gameView->HideSkillWindow();
+    if (GameView* view = Fighting::View()) view->HideSkillWindow();
 }
 
 void CharaWindow::SkillButton() {

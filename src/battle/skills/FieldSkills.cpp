@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/combat/BattleFanction.h"
+#include "battle/combat/Fighting.h"
 #include "battle/skills/SkillCast.h"
 #include "data/GameData.h"
 #include "data/ids/ObjectId.h"
@@ -88,10 +89,6 @@ int ConvertBombs(int kind, int most) {
     return done;
 }
 
-void Drop(int kind, int point, int count) {
-    if (count > 0) Hub().coinManager->InstanceObj(kind, point, count);
-}
-
 // Coins that become skill or dead coins are stood on their edge so that they read as what they are.
 Quat TurnedFor(int kind, Quat rotation) {
     if (kind == ObjectId::DeadCoin) return rotation * Euler(90, 0, 0);
@@ -114,7 +111,7 @@ void PaySacrifice(const SkillCast& cast) {
     BattleFanction& battle = cast.Battle();
     battle.SetPlayerDamage(ExactPercent(GP::PlayerMaxHP, cast[SkillCol::Value]), true);
     GP::PlayerHP = std::max<int64_t>(GP::PlayerHP, 1);
-    Drop(ObjectId::NormalCoin, cast[SkillCol::Value3], cast[SkillCol::Value2]);
+    Fighting::Drop(ObjectId::NormalCoin, cast[SkillCol::Value3], cast[SkillCol::Value2]);
 }
 
 void ConvertFirst(const SkillCast& cast, bool (*test)(int)) {
@@ -149,7 +146,7 @@ void ConsumeAndAttack(const SkillCast& cast) {
 void AttackThenDrop(const SkillCast& cast) {
     const int element = cast.ByParty() ? PlayerData::UnitDatas[cast.Unit()][UnitCol::Element] : kNone;
     cast.Battle().DoSkillAttack(cast.ByParty() ? cast.fighter : GP::kEnemySlot, cast.skillID, element, 0);
-    Drop(cast[SkillCol::Value2], DropPoint::Enemy, cast[SkillCol::Value3]);
+    Fighting::Drop(cast[SkillCol::Value2], DropPoint::Enemy, cast[SkillCol::Value3]);
 }
 
 void CoinsIntoBarrier(const SkillCast& cast) {
@@ -174,7 +171,7 @@ void TurnAllObjects(const SkillCast& cast) {
 Routine SkillControoler::InstanceObj(int tmpNum, int tmpSkillID) {
     const SkillRow& skill = PlayerData::SkillDatas[tmpSkillID];
     for (int i = 0; i < tmpNum; ++i) {
-        Drop(skill[SkillCol::Value3], DropPoint::Sides, skill[SkillCol::Value]);
+        Fighting::Drop(skill[SkillCol::Value3], DropPoint::Sides, skill[SkillCol::Value]);
         co_await WaitSeconds(kDropGap);
     }
 }
@@ -182,7 +179,9 @@ Routine SkillControoler::InstanceObj(int tmpNum, int tmpSkillID) {
 const std::map<int, SkillEffect>& FieldRules() {
     static const std::map<int, SkillEffect> rules{
         {DropObjects,
-         [](const SkillCast& cast) { Drop(cast[SkillCol::Value3], cast[SkillCol::Value2], cast[SkillCol::Value]); }},
+         [](const SkillCast& cast) {
+             Fighting::Drop(cast[SkillCol::Value3], cast[SkillCol::Value2], cast[SkillCol::Value]);
+         }},
         {Sacrifice, PaySacrifice},
         {ConvertCoins, TurnCoins},
         {ConvertPotions,

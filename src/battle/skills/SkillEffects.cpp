@@ -82,7 +82,7 @@ const std::map<int, SkillEffect>& OwnRules() {
         {DelayAttack,
          [](const SkillCast& cast) {
              GP::enemyAttackTurn += cast[SkillCol::Value];
-             Hub().gameView->ShowEnemyTurn();
+             if (GameView* view = Fighting::View()) view->ShowEnemyTurn();
          }},
         {InflictStatus,
          [](const SkillCast& cast) {
@@ -268,6 +268,6 @@ void SkillControoler::ReactToPartySkill(int slot) {
             ShowJoutaiijyouEff(false, first);
         }
     } else if (reaction[SkillCol::Type] == DropOnSkill) {
-        Hub().coinManager->InstanceObj(second, DropPoint::Enemy, first);
+        Fighting::Drop(second, DropPoint::Enemy, first);
     }
 }

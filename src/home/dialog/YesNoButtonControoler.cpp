@@ -2,6 +2,7 @@
 
 #include "data/ids/LeaderSkillType.h"
 #include "data/ids/Upgrade.h"
+#include "home/bonus/ADController.h"
 #include "home/dialog/ArarrtControoler.h"
 #include "home/sound/SoundController.h"
 #include "platform/scene/Scene.h"
@@ -59,7 +60,9 @@ std::string YesNoButtonControoler::Wording() const {
 
 void YesNoButtonControoler::Button1() {
     switch (type) {
-        case Question::GemBonus: return CloseYesNoWindow();
+        case Question::GemBonus:
+            CloseYesNoWindow();
+            return Hub().aDController->ShowAdMoviewButton(ADController::kGemBonus);
         case Question::GiveUp: return GiveUp();
         case Question::DismantleItems: return CloseYesNoWindow();
         case Question::DismantleOrbs: return CloseYesNoWindow();

@@ -185,8 +185,10 @@ Routine GatyaControoler::DoGatya() {
     --count;
     ++hyoujiCount;
     if (count < 0) {
-        r.againButton->SetActive(tmpTanpatuFlg && !premiamFlg && GlobalParam::haveGem >= Tavern::kGemsPerUnit);
-        CheckSakabaLevelUp();
+        if (tmpTanpatuFlg) {
+            r.againButton->SetActive(!premiamFlg && GlobalParam::haveGem >= Tavern::kGemsPerUnit);
+            CheckSakabaLevelUp();
+        }
         r.backButton->SetActive(true);
         r.tapArea->SetActive(false);
     }
