@@ -2,6 +2,7 @@
 
 #include "data/ids/LeaderSkillType.h"
 #include "data/ids/Upgrade.h"
+#include "home/HomeControoler.h"
 #include "home/bonus/ADController.h"
 #include "home/dialog/ArarrtControoler.h"
 #include "home/sound/SoundController.h"
@@ -16,11 +17,19 @@
 #include "state/hub/CallSinglton.h"
 #include "state/text/LocaraizeText.h"
 #include "theme/FadeSheet.h"
+#include "units/detail/WeaponLevelUpWindow.h"
+#include "units/list/UnitListWindow.h"
 
 namespace {
 
 constexpr float kSecondsToLeave = 2;
 constexpr int kListTabs = 4;
+
+// The unit list whose decks are being edited: the arena's or the normal one.
+UnitListWindow& UnitList() {
+    HomeControoler& home = *Hub().homeControoler;
+    return GlobalParam::togijyouFlg ? *home.TogijyouuUnitListWindow : *home.unitListWindow;
+}
 
 }  // namespace
 
@@ -66,10 +75,10 @@ void YesNoButtonControoler::Button1() {
         case Question::GiveUp: return GiveUp();
         case Question::DismantleItems: return CloseYesNoWindow();
         case Question::DismantleOrbs: return CloseYesNoWindow();
-        case Question::RemoveAllEquipment: return CloseYesNoWindow();
-        case Question::AutoEquip: return CloseYesNoWindow();
+        case Question::RemoveAllEquipment: CloseYesNoWindow(); return UnitList().DoEpuipeParge();
+        case Question::AutoEquip: CloseYesNoWindow(); return UnitList().DoAutoEquipe();
         case Question::EnterTreasury: return EnterTreasury();
-        case Question::ResetLevel: return CloseYesNoWindow();
+        case Question::ResetLevel: CloseYesNoWindow(); return Hub().homeControoler->unitDetealWindow->DoLevelReset();
         case Question::ChangeUpgradePoints:
         case Question::ResetUpgrades: return;
     }
@@ -85,6 +94,7 @@ void YesNoButtonControoler::Button2() {
 
 void YesNoButtonControoler::AllAccesaryPageButton() {
     CloseYesNoWindow();
+    UnitList().AllAcceSallyPage();
 }
 
 void YesNoButtonControoler::GiveUp() {
