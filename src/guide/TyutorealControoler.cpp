@@ -62,41 +62,38 @@ HomeControoler* Home() {
 }  // namespace
 
 void TyutorealControoler::CallShowText(int num) {
-    if (GlobalParam::demoBattleFlg && num != DemoStart) return;
+    // A talk asked for while another is open is dropped, and leaves the open one as it is: its title, its window and
+    // the guide's pose.
+    if ((GlobalParam::demoBattleFlg && num != DemoStart) || tyutorealFlg) return;
 
     muted_ = !GlobalParam::audioFlg;
     Object().SetActive(true);
-    windowType = kGuideWindow;
-    if (figure_) {
-        figure_->SetActive(true);
-        for (Tween* tween : unitTW) tween->Restart();
-        TYutorealUnitNameText->SetText(LocaraizeText::Ui(UiText::GuideName));
-    }
+    figure_->SetActive(true);
+    for (Tween* tween : unitTW) tween->Restart();
+    TYutorealUnitNameText->SetText(LocaraizeText::Ui(UiText::GuideName));
     const bool inBattle = Scene::Name() == SceneName::Battle;
     if (inBattle) titletText->SetText(GuideTexts::TalkTitle(num));
     titleRibbon_->SetActive(inBattle && !titletText->GetText().empty());
-    if (hideObj) hideObj->SetActive(true);
+    hideObj->SetActive(true);
 
-    if (!tyutorealFlg) {
-        tyutorealFlg = true;
-        nowID = num;
-        if (num == Arena) {
-            ShowHand(HomeHand::DungeonButton, false);
-            ShowHand(HomeHand::ArenaTab, false);
-        }
-        if (AtTheForge(num)) windowType = kSmithWindow;
-        tmpStep = GlobalParam::nowStep;
-        if (!InstanceText()) return;
+    tyutorealFlg = true;
+    nowID = num;
+    if (num == Arena) {
+        ShowHand(HomeHand::DungeonButton, false);
+        ShowHand(HomeHand::ArenaTab, false);
+    }
+    windowType = AtTheForge(num) ? kSmithWindow : kGuideWindow;
+    tmpStep = GlobalParam::nowStep;
+    if (!InstanceText()) return;
 
-        if (HoldsTheBattle(num)) {
-            GlobalParam::nowStep = STEP::TYUTOREAL;
-            TimeHold::Take(TimeHold::Reason::Guide);
-        }
-        if (OverTheTavern(num)) ShowEach(Home()->gatyaControoler->hideObj, false);
-        if (AtTheForge(num)) {
-            if (hideObj) hideObj->SetActive(false);
-            ShowEach(Home()->blackSmithWindow->hideObj, false);
-        }
+    if (HoldsTheBattle(num)) {
+        GlobalParam::nowStep = STEP::TYUTOREAL;
+        TimeHold::Take(TimeHold::Reason::Guide);
+    }
+    if (OverTheTavern(num)) ShowEach(Home()->gatyaControoler->hideObj, false);
+    if (AtTheForge(num)) {
+        hideObj->SetActive(false);
+        ShowEach(Home()->blackSmithWindow->hideObj, false);
     }
     for (GameObject* window : textWindow) {
         if (window) window->SetActive(window == textWindow[windowType]);

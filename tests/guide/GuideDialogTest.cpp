@@ -65,12 +65,18 @@ TEST_F(GuideDialogTest, ABattleTalkHoldsTimeAndItsCloseKeepsAHoldThatACutInStill
     EXPECT_TRUE(Saved::GuideSeen(GuideId::EnemySkills));
 }
 
-TEST_F(GuideDialogTest, ATalkAskedForWhileAnotherIsOpenIsDroppedAndStaysUnseen) {
-    StartAtHome({GuideId::Units, GuideId::Party});
-    Guide().CallShowText(GuideId::Units);
+TEST_F(GuideDialogTest, ATalkAskedForWhileAnotherIsOpenIsDroppedAndLeavesTheOpenOneAsItWas) {
+    StartAtHome({GuideId::Blacksmith, GuideId::Party});
+    Guide().CallShowText(GuideId::Blacksmith);
+    game.Wait(0.3);
+    EXPECT_TRUE(Shows("Torva"));
     Guide().CallShowText(GuideId::Party);
-    EXPECT_EQ(Guide().NowID(), GuideId::Units);
-    EXPECT_EQ(ReadToTheEnd(), 5);
+    game.Wait(0.3);
+    EXPECT_EQ(Guide().NowID(), GuideId::Blacksmith);
+    EXPECT_TRUE(Shows("Torva")) << "the smith's words moved into the guide's window";
+    EXPECT_FALSE(Shows("Nerezza"));
+
+    EXPECT_EQ(ReadToTheEnd(), 8);
     EXPECT_FALSE(Guide().IsOpen());
     EXPECT_FALSE(Saved::GuideSeen(GuideId::Party));
 }
