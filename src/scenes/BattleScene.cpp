@@ -1,6 +1,8 @@
+#include "field/BattleField.h"
 #include "scenes/Scenes.h"
 #include "state/hub/SettingManerger.h"
 
 void BuildBattleScene() {
-    BuildHub();
+    SettingManerger& hub = BuildHub();
+    BuildField(hub);
 }
