@@ -2,6 +2,8 @@
 
 #include "data/Table.h"
 #include "home/WindowLocks.h"
+#include "home/dialog/YesNoButtonControoler.h"
+#include "home/missions/MissionRules.h"
 #include "home/purse/GoldCounter.h"
 #include "home/screen/Showcase.h"
 #include "home/settings/SettingWindow.h"
@@ -17,6 +19,9 @@
 #include "state/hub/CallSinglton.h"
 #include "state/records/ItemDataManager.h"
 #include "state/text/LocaraizeText.h"
+#include "theme/CountBadge.h"
+#include "theme/FadeSheet.h"
+#include "units/smithy/BlackSmithWindow.h"
 
 namespace {
 
@@ -36,10 +41,11 @@ void ForgetModes() {
 void HomeControoler::OnCreate() {
     StartUp::UndoDemoEarnings();
     Hub().ClearSpriteCache();
+    Hub().yesNoButtonControoler->moveBackSeet->Lift();
     RepairOldSave();
     if (!Saved::Flag(Key::GameDataInstance)) {
         GetState::GameDataInstance();
-        // STORY
+        return Scene::Load(SceneName::Event);
     }
 
     ForgetModes();
@@ -59,13 +65,13 @@ void HomeControoler::OnCreate() {
 }
 
 void HomeControoler::Refresh() {
-    // REVIEW
+    CheckReviewWindow();
     ShowUnit();
     CheckMissonComplate();
-    // DAILY
+    CheckCharangeDungeon();
     ShowBunasdungeonButton();
     CheckMaxItems();
-    // TODO(blacksmith): blackSmithWindow->CheckKajiyaBage();
+    blackSmithWindow->CheckKajiyaBage();
 
     Hub().goldCounter->SetBattlePower();
 }
@@ -74,7 +80,10 @@ void HomeControoler::ShowUnit() {
     showcase_->ShowUnit();
 }
 
-void HomeControoler::CheckMissonComplate() {}
+void HomeControoler::CheckMissonComplate() {
+    const int ready = MissionRules::ReadyCount();
+    for (const auto& badge : missionBages) badge->Show(ready);
+}
 
 void HomeControoler::ShowBunasdungeonButton() {
     bunasDungeonButton_->SetActive(Saved::GuideSeen(GuideId::TreasuryUnlocked));

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "data/ids/GuideId.h"
+#include "platform/device/Clock.h"
 #include "platform/scene/Behaviour.h"
 #include "theme/Forward.h"
 
+class ADController;
 class BlackSmithWindow;
 class DungeonControoler;
 class GatyaControoler;
@@ -18,12 +20,14 @@ class MissiontWindowControoler;
 class OrbWindow;
 class PartyWindow;
 class PickUpCharaWindow;
+class ScialWindow;
 class SettingWindow;
 class ShopKeeperPanel;
 class Showcase;
 class UnitGatyaWindow;
 class UnitListWindow;
 class WeaponLevelUpWindow;
+enum class Question;
 
 namespace theme {
 class CountBadge;
@@ -53,6 +57,7 @@ public:
 
     Handle<MaterialWindow> equipWindow;
     Handle<MaterialWindow> shopSellWindow;
+    Handle<OrbWindow> sellOrbWindow;  // The accessories' tab of the dismantle panel.
     Handle<MaterialWindow> kyoukaWindow;
     Handle<OrbWindow> orbWindow;
     Handle<BlackSmithWindow> blackSmithWindow;
@@ -85,6 +90,8 @@ public:
     void CloseMissionWindow();
     void OpenSettingWindow();
     void CloseSettingWindow();
+    // The confirmation dialog, unless a main window is open.
+    void OpenYesNoWindow(Question type, int param1 = -1);
     void OpenHelpWindow();
     void CloseHelpWindow();
     void PrivacyPolicyJump();
@@ -114,6 +121,20 @@ public:
     void OpenGetUnitWindow();
     void OpenPickUpWindwWindow();
     void ClosePickUpWindwWindow();
+    // The door of the older recruiting, over the tavern.
+    void OpenDoorRecruiting();
+    void CloseDoorRecruiting();
+
+    // The day: its login bonus, which can be doubled once, and its challenge dungeons, dated by the web.
+    void GetServerTime(std::function<void(Clock::Time utc)> callback);
+    void GetLoginBunas();
+    void CloseLogionButton();
+    void ShowAdButton_Login();
+
+    // Asks the store for its review sheet when the time has come; the panel asks in the game's own words.
+    void CheckReviewWindow();
+    void RequestReview();
+    Handle<ScialWindow> scialWindow;
 
     // Each brings one part of the screen up to date.
     void ShowUnit();
@@ -130,10 +151,11 @@ private:
     void OnCreate() override;
     void Refresh();
     void CheckCharangeDungeon();
-    Routine AwaitToday();
+    void OnToday(Clock::Time serverUtc);
 
     void AddMainMenu(GameObject& menu);
     void AddSideButtons(GameObject& menu);
+    void AddBonusButtons(GameObject& menu);
     void AddDeveloperButtons(GameObject& menu);
 
     Showcase* showcase_ = nullptr;

@@ -1,9 +1,15 @@
 #include "home/HomeControoler.h"
+#include "home/bonus/ADController.h"
+#include "home/dialog/YesNoButtonControoler.h"
 #include "home/screen/Motes.h"
 #include "home/screen/PartyStrip.h"
 #include "home/screen/Showcase.h"
+#include "home/share/ScreenShot.h"
+#include "home/share/ShearButtonScript.h"
+#include "home/sound/SoundController.h"
 #include "platform/app/App.h"
 #include "state/Saved.h"
+#include "state/hub/CallSinglton.h"
 #include "state/text/LocaraizeText.h"
 #include "theme/CountBadge.h"
 #include "theme/SmartTopPadding.h"
@@ -82,8 +88,12 @@ HomeControoler& HomeControoler::Build(GameObject& canvas) {
     notice.SetActive(false);
 
     self.AddSideButtons(menu);
+    self.AddBonusButtons(menu);
     self.AddMainMenu(menu);
-    if (App::IsDebug()) self.AddDeveloperButtons(menu);
+    if (App::IsDebug()) {
+        self.AddDeveloperButtons(menu);
+        canvas.Add<ScreenShot>();
+    }
     return self;
 }
 
@@ -131,6 +141,28 @@ void HomeControoler::AddSideButtons(GameObject& menu) {
         &theme::AddChip(treasury, Box::Top(0, 34, 180, 60), theme::normalItemsAtlas(theme::Goods::TreasuryTicket));
     tyutorealHand[HomeHand::TreasuryButton] = theme::AddPointingHand(treasury);
     tyutorealHand[HomeHand::TreasuryButton]->position += Vec3(-40, 40, 0);
+}
+
+// Down the left edge: the gem bonus while it is due, and the doubled gold of every run, which is only shown.
+void HomeControoler::AddBonusButtons(GameObject& menu) {
+    auto& bonuses = Object().Add<ADController>();
+    ui::Button& gems = theme::AddMenuButton(menu, SideBox(kLeft, 0), "Menu/Bonus", Label("home.gemBonus"),
+                                            "HomeControoler.OpenYesNoWindow:2", [this] {
+                                                Hub().soundController->SoundPlay(Sfx::Button);
+                                                OpenYesNoWindow(Question::GemBonus);
+                                            });
+    theme::Pulse(gems, 1.05f);
+    bonuses.adMovieButton[0] = gems.Object();
+
+    ui::Button& gold = theme::AddMenuButton(menu, SideBox(kLeft, 1), theme::normalItemsAtlas(theme::Goods::Gold),
+                                            Label("home.goldBurst"), "ADController.GoldBurst", [] {});
+    theme::AddTag(gold, Box::TopRight(-30, -30, 96, 56), "x2", theme::kBad);
+    bonuses.expAdButton = gold.Object();
+
+    ui::Button& share = theme::AddMenuButton(menu, SideBox(kLeft, 2), "Ui/Share", Label("home.share"),
+                                             "ShearButtonScript.ShearButton", {});
+    auto& sharing = share.Object().Add<ShearButtonScript>();
+    share.onClick = [&sharing] { sharing.ShearButton(); };
 }
 
 void HomeControoler::AddDeveloperButtons(GameObject& menu) {

@@ -1,8 +1,11 @@
 // The steps that all windows share, and the way to the dungeons, the missions, the settings and the help.
 #include "guide/TyutorealControoler.h"
+#include "guide/help/HelpControoler.h"
 #include "home/HomeControoler.h"
 #include "home/WindowLocks.h"
 #include "home/dialog/YesNoButtonControoler.h"
+#include "home/dungeon/DungeonControoler.h"
+#include "home/missions/MissiontWindowControoler.h"
 #include "home/settings/SettingWindow.h"
 #include "home/sound/SoundController.h"
 #include "platform/device/Device.h"
@@ -30,10 +33,39 @@ bool HomeControoler::ShowGuideOnce(int guide) {
     return true;
 }
 
+void HomeControoler::OpenDungeonSelectWindow() {
+    EnterWindow(false);
+    dungeonControoler->OpenDungeonWindow(DungeonControoler::kTower);
+    Hub().soundController->SoundPlay(Sfx::Button);
+}
+
+void HomeControoler::CloseDungeonSelectWindow() {
+    if (!LeaveWindow()) return;
+    dungeonControoler->SetActive(false);
+    LeaveArenaDecks();
+}
+
 void HomeControoler::OpenBunasDungenWindow() {
     if (SubWindowLock()) return;
     Hub().soundController->SoundPlay(Sfx::Button);
     Hub().yesNoButtonControoler->ShowYesNoWindow(Question::EnterTreasury);
+}
+
+void HomeControoler::OpenYesNoWindow(Question type, int param1) {
+    if (MainWindowLock()) return;
+    Hub().yesNoButtonControoler->ShowYesNoWindow(type, param1);
+}
+
+void HomeControoler::OpenMissonWindow() {
+    EnterWindow();
+    missiontWindow->OpenWindow();
+    if (Saved::GuideSeen(GuideId::Town)) ShowGuideOnce(GuideId::Missions);
+}
+
+void HomeControoler::CloseMissionWindow() {
+    if (!LeaveWindow()) return;
+    missiontWindow->CloseWindow();
+    CheckMissonComplate();
 }
 
 void HomeControoler::OpenSettingWindow() {
@@ -51,10 +83,11 @@ void HomeControoler::PrivacyPolicyJump() {
 
 void HomeControoler::OpenHelpWindow() {
     EnterWindow();
-    // TODO(guide): helpControoler->ShowHelpList();
+    helpControoler->ShowHelpList();
 }
 
 void HomeControoler::CloseHelpWindow() {
     if (!LeaveWindow()) return;
-    // TODO(guide): hide the help window and its list.
+    helpControoler->SetActive(false);
+    helpControoler->helpListWindow->SetActive(false);
 }

@@ -8,11 +8,13 @@
 #include "state/Saved.h"
 #include "state/Wallet.h"
 #include "state/hub/CallSinglton.h"
+#include "units/items/MaterialWindow.h"
+#include "units/smithy/BlackSmithWindow.h"
 
 void HomeControoler::OpenBlackSmithWindow() {
     if (!Saved::GuideSeen(GuideId::BattleBasics)) return;
     EnterWindow();
-    // TODO(blacksmith): blackSmithWindow->OpenWindow();
+    blackSmithWindow->OpenWindow();
 
     if (ShowGuideOnce(GuideId::Blacksmith)) return;
     if (Wallet::Stock(Key::OrbGatyaPoint) > 0 && ShowGuideOnce(GuideId::Accessories)) return;
@@ -23,14 +25,13 @@ void HomeControoler::CloseBlackSmithWindow() {
     // The dismantle panel goes with the blacksmith, or its lock would stay behind and hold every other window open.
     if (SubWindowLock()) CloseSellWindow();
     LeaveWindow();
-    // TODO(blacksmith): blackSmithWindow->SetActive(false);
+    blackSmithWindow->SetActive(false);
 
     CheckMaxItems();
 }
 
 void HomeControoler::OpenSellWindow() {
-    Hub().soundController->SoundPlay(Sfx::Button);
-    // TODO(items): shopSellWindow->SellWindowChangeTabButton(0);
+    shopSellWindow->SellWindowChangeTabButton(0);
 
     SubWindowLock() = true;
 }
@@ -38,18 +39,18 @@ void HomeControoler::OpenSellWindow() {
 void HomeControoler::CloseSellWindow() {
     Hub().soundController->SoundPlay(Sfx::Close);
     SubWindowLock() = false;
-    // TODO(items): shopSellWindow->SetActive(false);
+    shopSellWindow->SetActive(false);
 }
 
-void HomeControoler::OpenKyoukaWindow([[maybe_unused]] int num) {
+void HomeControoler::OpenKyoukaWindow(int num) {
     if (MainWindowLock()) return;
     if (Saved::LastClearArea() < kStrengtheningFloor) return Hub().ararrtControoler->ShowArrart(Alert::NotAvailableYet);
     if (ShowGuideOnce(GuideId::Missions)) return;
     EnterWindow();
-    // TODO(items): kyoukaWindow->ChangeTabButton(num);
+    kyoukaWindow->ChangeTabButton(num);
 }
 
 void HomeControoler::CloseKyoukaWindow() {
     if (!LeaveWindow()) return;
-    // TODO(items): kyoukaWindow->SetActive(false);
+    kyoukaWindow->SetActive(false);
 }

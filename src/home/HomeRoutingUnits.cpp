@@ -7,11 +7,14 @@
 #include "state/SaveKeys.h"
 #include "state/Saved.h"
 #include "state/hub/CallSinglton.h"
+#include "units/detail/WeaponLevelUpWindow.h"
+#include "units/list/UnitListWindow.h"
+#include "units/party/PartyWindow.h"
 
 void HomeControoler::OpenUnitChangeWindow(int type) {
     if (!Saved::GuideSeen(GuideId::BattleBasics)) return;
     EnterWindow();
-    // TODO(units): unitListWindow->OpenWindow(type);
+    unitListWindow->OpenWindow(type);
 
     const bool editsParty = type == 0;
     ShowGuideOnce(editsParty ? GuideId::Party : GuideId::Units);
@@ -20,7 +23,7 @@ void HomeControoler::OpenUnitChangeWindow(int type) {
 
 void HomeControoler::CloseUnitChangeWindow() {
     if (!LeaveWindow(false)) return;
-    // TODO(units): unitListWindow->SetActive(false);
+    unitListWindow->SetActive(false);
 
     CheckMissonComplate();
 }
@@ -29,8 +32,9 @@ void HomeControoler::OpenTogijyouUnitListWindow() {
     GlobalParam::togijyouFlg = true;
     Prefs::SetInt(Key::NowTogijyouDeackNum, 0);
     GetState::GetPlayerStatsu();
-    // TODO(units): open TogijyouuUnitListWindow on tab 0 in mode 0. It lies over the dungeon window; its start button
-    // is dungeonControoler->StartTougijyou(), and its closing calls LeaveArenaDecks().
+    // It lies over the dungeon window; its closing calls LeaveArenaDecks().
+    TogijyouuUnitListWindow->tabNum = 0;
+    TogijyouuUnitListWindow->OpenWindow(UnitListWindow::kParty);
 }
 
 void HomeControoler::LeaveArenaDecks() {
@@ -44,23 +48,23 @@ void HomeControoler::OpenPartyWindow() {
     Hub().soundController->SoundPlay(Sfx::Button);
     if (!Saved::GuideSeen(GuideId::Town) || ShowGuideOnce(GuideId::Party)) return;
     EnterWindow();
-    // TODO(units): partyWindow->OpenWindow();
+    partyWindow->OpenWindow();
 }
 
 void HomeControoler::ClosePartyWindow(bool seFlg) {
     if (!LeaveWindow(seFlg)) return;
-    // TODO(units): partyWindow->SetActive(false);
+    partyWindow->SetActive(false);
 }
 
-void HomeControoler::OpenUnitDetealWindow(bool seFlg, [[maybe_unused]] int unitID) {
+void HomeControoler::OpenUnitDetealWindow(bool seFlg, int unitID) {
     if (MainWindowLock() || !Saved::GuideSeen(GuideId::BattleBasics)) return;
     EnterWindow(seFlg);
-    // TODO(units): unitDetealWindow->ShowUnitWindow(unitID, 0);
+    unitDetealWindow->ShowUnitWindow(unitID, WeaponLevelUpWindow::kNormal);
 
     if (Saved::LastClearArea() >= kStrengtheningFloor) ShowGuideOnce(GuideId::Strengthening);
 }
 
 void HomeControoler::CloseUnitDetealWindow() {
     if (!LeaveWindow()) return;
-    // TODO(units): unitDetealWindow->CloseWindow();
+    unitDetealWindow->CloseWindow();
 }

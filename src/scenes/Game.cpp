@@ -35,6 +35,7 @@ void Start() {
     ui::Font::SetScriptSource(ScriptOfLanguage);
     Scene::Register(SceneName::Home, BuildHomeScene);
     Scene::Register(SceneName::Battle, BuildBattleScene);
+    Scene::Register(SceneName::Event, BuildEventScene);
     Scene::Register(SceneName::ButtonSetting, BuildControlsPage);
     Scene::Load(SceneName::Home);
 }

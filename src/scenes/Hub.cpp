@@ -14,6 +14,6 @@ SettingManerger& BuildHub() {
     setting.soundController = GameObject::Create("Sound").Add<SoundController>();
     setting.ararrtControoler = ArarrtControoler::Build();
     setting.yesNoButtonControoler = YesNoButtonControoler::Build();
-    setting.tyutorealControoler = GameObject::Create("Guide").Add<TyutorealControoler>();
+    setting.tyutorealControoler = TyutorealControoler::Build();
     return setting;
 }

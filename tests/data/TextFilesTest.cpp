@@ -85,6 +85,90 @@ TEST(TextFiles, EveryCellIsFilledAndMarkedUpLikeTheEnglishOne) {
     }
 }
 
+// The spoken lines are plain words: line feeds are their only markup.
+bool IsSpokenLine(const Entry& entry) {
+    return entry.file.starts_with("texts/lines/");
+}
+
+TEST(TextFiles, SpokenLinesHoldNoMarkup) {
+    const std::regex markup(R"(\{\w+\}|</?color)");
+    for (const Entry& entry : AllEntries()) {
+        if (!IsSpokenLine(entry)) continue;
+        for (int language = 0; language < kLanguageCount; ++language) {
+            EXPECT_FALSE(std::regex_search(entry.texts[language], markup)) << entry.Where(language);
+        }
+    }
+}
+
+enum class Script { Latin, Kana, Han, Hangul, Other };
+
+Script ScriptOf(char32_t code) {
+    const auto within = [code](char32_t first, char32_t last) { return code >= first && code <= last; };
+    if (within(U'a', U'z') || within(U'A', U'Z')) return Script::Latin;
+    // The middle dot separates words in Chinese too.
+    if (within(0x3041, 0x309f) || within(0x30a0, 0x30fa) || within(0x30fc, 0x30ff) || within(0xff66, 0xff9d)) {
+        return Script::Kana;
+    }
+    if (within(0x3400, 0x4dbf) || within(0x4e00, 0x9fff) || within(0xf900, 0xfaff)) return Script::Han;
+    if (within(0xac00, 0xd7a3) || within(0x1100, 0x11ff) || within(0x3130, 0x318f)) return Script::Hangul;
+    return Script::Other;
+}
+
+// The scripts that a language writes its words in, and those that may not occur in it at all.
+struct ScriptRule {
+    std::set<Script> own;
+    std::set<Script> foreign;
+};
+
+const ScriptRule kScriptRules[kLanguageCount] = {
+    {{Script::Kana, Script::Han}, {Script::Hangul}},
+    {{Script::Latin}, {Script::Kana, Script::Han, Script::Hangul}},
+    {{Script::Hangul}, {Script::Kana, Script::Han}},
+    {{Script::Han}, {Script::Kana, Script::Hangul}},
+    {{Script::Latin}, {Script::Kana, Script::Han, Script::Hangul}},
+};
+
+// Button captions that stay in Latin letters in every language but Japanese.
+bool IsLatinEverywhere(const Entry& entry) {
+    return entry.file == "texts/ui.tsv" && (entry.id == "241" || entry.id == "242");
+}
+
+// Catches a cell left in English, or pasted into the wrong column.
+TEST(TextFiles, EachLanguageIsWrittenInItsOwnScript) {
+    const std::regex placeholder(R"(\{\w+\})");
+    for (const Entry& entry : AllEntries()) {
+        for (int language = 0; language < kLanguageCount; ++language) {
+            std::set<Script> scripts;
+            const std::string words = std::regex_replace(entry.texts[language], placeholder, "");
+            for (const ui::Letter& letter : ui::ParseRichText(words)) scripts.insert(ScriptOf(letter.code));
+            const ScriptRule& rule = kScriptRules[language];
+            const bool hasOwn = std::ranges::any_of(rule.own, [&](Script s) { return scripts.contains(s); });
+            const bool hasForeign = std::ranges::any_of(rule.foreign, [&](Script s) { return scripts.contains(s); });
+            const bool latinStandIn = scripts.contains(Script::Latin) && !hasOwn && !IsLatinEverywhere(entry);
+            EXPECT_FALSE(hasForeign || latinStandIn) << entry.Where(language) << ": " << entry.texts[language];
+        }
+    }
+}
+
+// English and Indonesian share words only where Indonesian really uses the English one.
+bool MaySayItInEnglish(const Entry& entry) {
+    static const std::set<std::string> kUiRows{"69", "71", "137", "241", "242", "251", "269", "283"};
+    static const std::set<std::string> kLabels{"home.dungeon",      "dungeon.arena",   "battle.break", "guide.smith",
+                                               "story.pictures",    "smithy.gearDeck", "battle.burst", "battle.burstGo",
+                                               "result.roundTitle", "result.damage",   "units.level"};
+    if (entry.file.starts_with("texts/names/")) return true;  // coined names are not translated
+    return entry.file == "texts/ui.tsv" ? kUiRows.contains(entry.id) : kLabels.contains(entry.id);
+}
+
+TEST(TextFiles, IndonesianIsNotEnglishLeftStanding) {
+    constexpr int kIndonesian = 4;
+    for (const Entry& entry : AllEntries()) {
+        // "-" stands for a page that this language leaves out, as one guide's talk is Japanese only.
+        if (MaySayItInEnglish(entry) || entry.texts[kEnglish] == "-") continue;
+        EXPECT_NE(entry.texts[kIndonesian], entry.texts[kEnglish]) << entry.Where(kIndonesian);
+    }
+}
+
 TEST(TextFiles, TheFontHasEveryLetter) {
     for (const Entry& entry : AllEntries()) {
         for (int language = 0; language < kLanguageCount; ++language) {
@@ -103,6 +187,42 @@ TEST(TextFiles, NoLabelKeyIsUsedTwice) {
         if (!entry.file.starts_with("texts/labels/")) continue;
         const auto [first, isNew] = labels.emplace(entry.id, entry);
         EXPECT_TRUE(isNew) << entry.id << " is in " << first->second.file << " and in " << entry.file;
+    }
+}
+
+// Rows of the UI table that no screen shows; they keep their ids.
+bool IsUnusedUiRow(int row) {
+    const auto within = [row](int first, int last) { return row >= first && row <= last; };
+    return row == 162 || within(197, 225) || within(228, 238) || row == 256 || within(296, 299) || row == 301;
+}
+
+TEST(UiTable, HoldsEveryRowThatTheScreensShow) {
+    constexpr int kRows = 306;
+    const TextTable& table = LoacaraizeButtonText::LocaraizeTextData;
+    EXPECT_EQ(table.Rows(), kRows);
+    for (int row = 0; row < kRows; ++row) EXPECT_TRUE(IsUnusedUiRow(row) || table.Has(row)) << row;
+}
+
+// Two languages write a row alike only where they use the same word for it.
+TEST(UiTable, NoLanguageCopiesAnother) {
+    constexpr int kJapanese = 0, kChinese = 3, kIndonesian = 4;
+    const std::set<std::string> sameHanWord{"5",   "6",   "46",  "48",  "62",  "68",  "81",  "82", "92",
+                                            "106", "128", "140", "147", "260", "261", "294", "300"};
+    const std::set<std::string> sameLatinWord{"69", "71", "137", "251", "269", "283"};
+    const std::set<std::string> latinEverywhereButJapanese{"241", "242"};
+    for (const Entry& entry : AllEntries()) {
+        if (entry.file != "texts/ui.tsv") continue;
+        for (int one = 0; one < kLanguageCount; ++one) {
+            for (int other = one + 1; other < kLanguageCount; ++other) {
+                if (entry.texts[one] != entry.texts[other]) continue;
+                const bool hanWord = one == kJapanese && other == kChinese && sameHanWord.contains(entry.id);
+                const bool latinWord = one == kEnglish && other == kIndonesian && sameLatinWord.contains(entry.id);
+                const bool caption = one != kJapanese && latinEverywhereButJapanese.contains(entry.id);
+                EXPECT_TRUE(hanWord || latinWord || caption)
+                    << entry.id << ": " << kLanguageCodes[one] << " and " << kLanguageCodes[other] << " both say "
+                    << entry.texts[one];
+            }
+        }
     }
 }
 

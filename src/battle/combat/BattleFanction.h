@@ -82,15 +82,18 @@ public:
     void GetKyouaItem();
 
 private:
+    // The volley and the blow.
     void JoinVolley(int slot, int type, float delay);
     void ChargeSlotMachine();
     void WearDownEnemy(int slot, int64_t damage, int breakPT);
+    void ShowHit(int64_t damage, int hitEffID, int zokusei, float shakeBairitu, float power);
     void RewardHit(int slot, int64_t damage, float power, int zokusei);
     void ProvokeEnemy(int slot);
 
     void DoBreak();
     void EndBreakEff();
 
+    // The enemy's blows, and the party's answers. Powers are taken when the blow is scheduled.
     void Lunge();
     void DoEnemyAttack();
     void PlayerDamage(float power);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "battle/hud/HudLayout.h"
 #include "platform/scene/Behaviour.h"
 #include "state/GlobalParam.h"
@@ -38,9 +40,59 @@ public:
 
     // Banks the finds and leaves the scene. Only the first exit counts.
     void BackHomeButton(Exit type);
-    // The result gives way to the list of finds, and comes back when that closes.
+    // The result gives way to the list of finds or the ranking, and comes back when that closes.
     void ShowResult(bool shown);
 
     CreationOrder Order() const override { return CreationOrder::Controller; }
     void OnUpdate() override;
+    void OnSuspend() override;
+
+    GameControoler();
+    ~GameControoler() override;
+
+private:
+    // The scene's set-up and the reset of the run, or its restoration.
+    void OnCreate() override;
+    void SetUpMode();
+    void SetGameData();
+    void ShowRoomsLabel();
+    void SetGiarDatas();
+
+    // Entry actions and the service of the current step.
+    void Enter(STEP step);
+    void Serve(STEP step);
+    void EnterGameStandby();
+    void EnterBattleStanby();
+    void EnterGame();
+    void EnterBattleEnd();
+    void EnterGameOver();
+    void EnterGameClear();
+    void CountClear();
+    void EndDemo();
+    void DoRezarection();
+    void CallTutorial();
+    void InstanceBunasEnemy();
+    // True once the result window has been shown.
+    bool WaitForResult(float seconds);
+
+    // The run snapshot: written at each new room, read when the run is resumed, and the bag banked at its end.
+    void SaveGameData();
+    void LoadData();
+    void SaveGetItems();
+    static void ClearBagKeys();
+
+    Routine AutoShot();
+
+    std::unique_ptr<BattleControls> controls_;
+    ResultWindow* results_ = nullptr;
+    bool WaitFlg = false;  // A result window is due.
+    float waitAttTime = 0;
+    float bunasEnemyCheckAddTime = 0;
+    float bunasEnemyCheckTime = 2;
+    bool bunasEnemyInstanceFlg = false;
+    int playerAttackCount = 3;  // shots in a volley of the auto shot
+    size_t banked_ = 0;         // finds of the bag already stored
+    bool leaving_ = false;
+    Handle<Tween> shakeTween;
+    Handle<GameObject> tmpInstanceBuild;
 };

@@ -20,31 +20,36 @@ public:
     void StartAnimation();
     void Shake();
     FighterMarks& Marks() const { return *marks_; }
+    // The slot whose skill this one follows, or -1.
+    int LinkUnitPos() const { return LinkUnitPos_; }
 
     void Button(bool longTapFlg);
     void OffSkillWindow();
     void SkillButton();
     void AutoSkillDo();
+    void DoLinkSkill();
 
-    void OnStart() override { CheckSkillLink(); }
+    void OnStart() override;
 
 private:
+    friend class CharaWindowLayout;
+
     void CheckSkillLink();
-    void DoLinkSkill();
     void RetryLinkSkill(float seconds);
     void LeadFollowers();
     bool IsReady() const;
 
     int partyID_;
     int unitID_ = 0;
-    int LinkUnitPos_ = -1;  // The slot whose skill this one follows.
+    int LinkUnitPos_ = -1;
+    Vec3 originalPos_{0};
 
     GameObject* shaken_ = nullptr;
     GameObject* icon_ = nullptr;
     GameObject* skillOKMark_ = nullptr;
+    GameObject* linkMark_ = nullptr;
     theme::Tile* tile_ = nullptr;
     ui::Panel* countPlate_ = nullptr;
     ui::Text* skillTurnText_ = nullptr;
-    Tween* skillTextTween_ = nullptr;
     FighterMarks* marks_ = nullptr;
 };

@@ -8,12 +8,12 @@
 
 class DoskillWindow;
 class FighterMarks;
-class GutterWall;
 
 using SkillRow = Row<int, SkillCol>;
 
 // The skills of the party and the enemy: they charge with every shot, start with a cut-in, and may last a while.
-// A fighter is a party slot or GlobalParam::kEnemySlot.
+// A fighter is a party slot or GlobalParam::kEnemySlot. The walls, the second catching area, the fog and the shelf
+// that skills change are the field's, found in the hub.
 class SkillControoler : public Behaviour {
 public:
     static constexpr int kBothWalls = 2;
@@ -28,12 +28,6 @@ public:
     std::array<int, GlobalParam::kPartySize> skillChageCount{};
     std::array<bool, GlobalParam::kPartySize> skillEnableFlg{};
     std::array<Timer, GlobalParam::kFighterCount> activeSkillTme{};
-
-    // What the field hands over for skills to work with. All but the base start hidden.
-    std::array<Handle<GutterWall>, 2> wallObj;
-    Handle<GameObject> criticalZone;
-    Handle<GameObject> pusherFog;
-    Handle<GameObject> baseObj;
 
     // Set by the layout: each fighter's marks, and the cut-ins of the party and of the enemy.
     std::array<Handle<FighterMarks>, GlobalParam::kFighterCount> marks;
@@ -52,11 +46,15 @@ public:
     void DoSkill(int partyIndex);
 
     // Row 0 is a real skill, so ask here rather than comparing GlobalParam::activeSkillValue with 0.
-    bool HasActiveSkill(int partyIndex) const { return active_[partyIndex]; }
+    bool HasActiveSkill(int partyIndex) const { return active_[static_cast<size_t>(partyIndex)]; }
     // The fighter's running skill if it is of that type, else null.
     const SkillRow* ActiveSkill(int partyIndex, int type) const;
     // Ends the fighter's running skill, if it has one: stops its timer and takes its effect back.
     void OffSkillParam(int partyID);
+    // A drain is spent by the blow that it heals with.
+    void ForgetDrain(int partyIndex);
+    // Takes so much off a running skill's time, shows what is left, and ends the skill when nothing is.
+    void RunDown(int fighter, float amount);
 
     // Statuses. With `playerFlg` the party inflicts one on the enemy; else each unit gets it with a chance of `par` %.
     void DoJyoutaiijyou(bool playerFlg, int jyoutaiijyouID, int turn, int par);
@@ -70,6 +68,10 @@ public:
     void RaiseWalls(int which);
     void LowerWalls(int which);
 
+    // Drops, once for each object that a skill of type ExchangeObjects took away, what it gives in return.
+    Routine InstanceObj(int tmpNum, int tmpSkillID);
+
+    void OnStart() override;
     void OnUpdate() override;
 
 private:
@@ -78,12 +80,15 @@ private:
     void SetReady(int slot, bool ready);
     void Recharge(int slot);
     void ShowCutIn(int fighter, int skillID, int spriteID);
+    void CallGuide(int guide);
 
     void Activate(int fighter, int skillID, int duration);
-    void RunDown(int fighter, float amount);
+    void ShowActiveSkillIcon(int fighter, int skillID, int duration);
+    void OffSkillIcon(int fighter);
     void CheckSkillTurn();
     void ReactToPartySkill(int slot);
     void TryAfflict(int slot, int status, int turns, int chance);
+    void Undo(int fighter, const SkillRow& skill);
 
     friend struct SkillCast;
 

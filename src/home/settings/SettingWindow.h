@@ -8,9 +8,13 @@
 // The player's settings. Each is stored the moment it changes; the window keeps nothing of its own.
 class SettingWindow : public Behaviour {
 public:
-    // Closing it and the privacy policy are the home screen's business.
-    static SettingWindow& Build(GameObject& canvas, std::function<void()> close,
-                                std::function<void()> showPrivacyPolicy);
+    // Closing it, the privacy policy and the review panel are the home screen's business.
+    struct Plan {
+        std::function<void()> close;
+        std::function<void()> showPrivacyPolicy;
+        std::function<void()> askForReview;
+    };
+    static SettingWindow& Build(GameObject& canvas, Plan plan);
 
     // Puts the saved settings into force, and shows them.
     void LoadSetting();

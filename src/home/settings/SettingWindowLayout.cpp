@@ -35,6 +35,12 @@ public:
         w.SkillEffText = AddChoice(UiText::SkillAnimation, "SkillEffButton", &SettingWindow::SkillEffButton);
         w.TextDontShowText = AddChoice(UiText::DamageText, "TextShowButton", &SettingWindow::TextShowButton);
         w.SafeAreaText = AddChoice(UiText::SafeAreaUi, "SafeAreaButton", &SettingWindow::SafeAreaButton);
+    }
+
+    void AddReview(std::function<void()> askForReview) {
+        theme::AddButton(AddRow(Label("settings.review")), Box::Fill(), Label("review.write"),
+                         "ScialWindow.ShowReviewWindow", std::move(askForReview), theme::Tone::Gold)
+            .SetIcon("Ui/Star_0");
         view_.SetContentHeight(y_);
     }
 
@@ -94,13 +100,13 @@ private:
     float y_ = 0;
 };
 
-SettingWindow& SettingWindow::Build(GameObject& canvas, std::function<void()> close,
-                                    std::function<void()> showPrivacyPolicy) {
-    const theme::Window frame =
-        theme::AddWindow(canvas, {Ui(UiText::Settings), {}, "HomeControoler.CloseSettingWindow", std::move(close)});
+SettingWindow& SettingWindow::Build(GameObject& canvas, Plan plan) {
+    const theme::Window frame = theme::AddWindow(
+        canvas, {Ui(UiText::Settings), {}, "HomeControoler.CloseSettingWindow", std::move(plan.close)});
     auto& window = frame.root.Add<SettingWindow>();
     SettingWindowLayout layout(window, frame.body);
     layout.AddRows();
+    layout.AddReview(std::move(plan.askForReview));
 
     GameObject& links = frame.body.AddChild(Box::BottomBand(6, 124, 12));
     layout.AddButton(links, Box::Column(0, 3, 10), Label("settings.controls"), "ButtonSEtting",
@@ -108,6 +114,6 @@ SettingWindow& SettingWindow::Build(GameObject& canvas, std::function<void()> cl
     layout.AddButton(links, Box::Column(1, 3, 10), Label("settings.moreGames"), "GameWebJumpButon",
                      &SettingWindow::GameWebJumpButon);
     theme::AddButton(links, Box::Column(2, 3, 10), Label("settings.privacy"), "HomeControoler.PrivacyPolicyJump",
-                     std::move(showPrivacyPolicy));
+                     std::move(plan.showPrivacyPolicy));
     return window;
 }

@@ -40,13 +40,13 @@ bool Matches(const ItemRecord& item, int category, int weaponKind) {
     return category != ItemCategory::Weapon || weaponKind == kAny || row[ItemCol::Weapon] == weaponKind;
 }
 
+}  // namespace
+
 int TotalParam(const ItemRecord& item) {
     int64_t total = 0;
     for (const int stat : {item.ATK, item.DEF, item.HP}) total += GetEquipeItemKoukaNum(stat, item.kyoukakaisuu);
     return ToInt(total);
 }
-
-}  // namespace
 
 int SetItemData(const ItemRecord& itemData, int dataIndex) {
     if (dataIndex == kNone) dataIndex = Claim(GetItemDataIndex(), Key::EpuipeMaterial, Key::ProtectionItem);

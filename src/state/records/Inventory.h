@@ -28,6 +28,9 @@ std::optional<OrbRecord> FindOrb(int itemDataIndex);
 int GetItemDataIndex();
 int GetOrbDataIndex();
 
+// The sum of an item's three stats as strengthening has grown them: what the lists sort by.
+int TotalParam(const ItemRecord& item);
+
 // True when no unit wears it.
 bool CheckAllUnitEpuipeItems(int itemDataIndex);
 bool CheckAllUnitEpuipeOrbs(int itemDataIndex);

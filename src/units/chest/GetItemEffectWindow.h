@@ -1,19 +1,19 @@
 #pragma once
 
 #include <array>
-#include <vector>
+#include <functional>
+#include <string>
 
 #include "platform/scene/Behaviour.h"
 #include "state/records/OrbRecord.h"
 #include "theme/Forward.h"
-
-struct ItemRecord;
 
 // The chest that magic stones buy. It makes an accessory and stores it at once, then hammers the chest open and shows
 // what was in it. Checking and taking the stones, and finding a free slot, is the business of whoever opens it.
 class GetItemEffectWindow : public Behaviour {
 public:
     static constexpr int kStonesPerAccessory = 100;
+    static constexpr int kTopChestLevel = 3;
 
     // What one of the two buttons at the end does, and the name of its control.
     struct Action {
@@ -23,11 +23,38 @@ public:
     // On a canvas of its own, above all windows. Hiding it is safe at any moment.
     static GetItemEffectWindow& Build(Action buyAgain, Action close);
 
-    // Rolls a chest, stores its accessory and reveals it.
+    // Rolls a chest, stores its accessory and reveals it. Opening it again while it reveals starts afresh.
     void OpenWindow();
-    // Reveals an item that the player already has.
-    void OpenWindow(const ItemRecord& item);
-
-    // 0 to 3; a higher chest holds a rarer accessory.
+    // 0 to kTopChestLevel; a higher chest holds a rarer accessory.
     static int GetChectBoxLevel();
+
+    // What the last opening made, and the inventory slot that holds it (-1 when there was no room).
+    const OrbRecord& Made() const { return itemData; }
+    int MadeSlot() const { return madeSlot_; }
+
+    // Called when the reveal has ended, for the shop that opened the chest.
+    std::function<void()> onRevealed;
+
+private:
+    friend class GetItemEffectWindowLayout;
+    static constexpr int kStars = 6;
+
+    void OnHide() override;
+    void ShowKajiya();
+    void ShowPlateByIndex();
+    Routine DoGatya();
+
+    std::array<GameObject*, kStars> starobj{};
+    GameObject* plate_ = nullptr;
+    GameObject* resultEffect_ = nullptr;
+    ui::Image* chestBox = nullptr;
+    std::array<GameObject*, kTopChestLevel> effectObj{};
+    GameObject* restartButton = nullptr;
+    GameObject* butonnObj = nullptr;
+    std::array<ui::Text*, 2> text{};
+    theme::Tile* icon_ = nullptr;
+
+    OrbRecord itemData;
+    int madeSlot_ = -1;
+    bool tonkan = false;
 };

@@ -1,0 +1,153 @@
+#include <charconv>
+
+#include "battle/combat/BattleFanction.h"
+#include "battle/flow/GameControoler.h"
+#include "battle/flow/Rooms.h"
+#include "battle/hud/GameView.h"
+#include "battle/skills/SkillControoler.h"
+#include "data/ids/MissionId.h"
+#include "field/objects/SaveManager.h"
+#include "platform/store/Prefs.h"
+#include "state/SaveKeys.h"
+#include "state/Saved.h"
+#include "state/Wallet.h"
+#include "state/hub/CallSinglton.h"
+#include "state/hub/SettingManerger.h"
+#include "state/records/Inventory.h"
+
+// The run's snapshot: what a new room stores, so that a run killed in it starts again there with that room's enemy.
+namespace {
+
+// So many finds come back after an interruption.
+constexpr int kSavedFinds = 30;
+// A stored HP that cannot be read restores as this.
+constexpr int64_t kUnreadableHP = 100;
+
+// Dismantle materials, by the rarity of the find.
+constexpr int kCommonMaterial = 4;
+constexpr int kRareMaterial = 5;
+constexpr int kCommonPayout[] = {5, 10, 15, 25};
+constexpr int kRarePayout[] = {10, 25};
+
+int64_t ParseHP(std::string_view key) {
+    const std::string text = Prefs::GetString(key);
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && !text.empty() ? value : kUnreadableHP;
+}
+
+void RaiseBestCombo() {
+    Saved::RaiseCountTo(Key::GiftMissonProgress(MissionId::Combo), Hub().gameView->MaxComboCount());
+}
+
+}  // namespace
+
+void GameControoler::SaveGameData() {
+    if (Hub().saveManager) Hub().saveManager->SaveDataReflesh();
+    Prefs::SetString(Key::SavePlayerHP, std::to_string(GlobalParam::PlayerHP));
+    Prefs::SetString(Key::SavePlayerVarrider, std::to_string(GlobalParam::PlayerVariier));
+    Prefs::SetInt(Key::NowRoomID, GlobalParam::nowRoomID);
+    Prefs::SetInt(Key::AreaID, GlobalParam::areaID);
+    Prefs::SetInt(Key::EnemyID, GlobalParam::enemyID);
+    Wallet::Store();
+    if (GlobalParam::limitBreakFlg || GlobalParam::limitBreakEndFlg) Saved::SetFlag(Key::LimitBreakEndFlg);
+    Prefs::SetFloat(Key::NowLimitBreakPoint, GlobalParam::nowLimitBreakPoint);
+
+    Saved::SetFlag(Key::CharengeDungeonFlg, GlobalParam::charengeDungeonFlg);
+    Saved::SetFlag(Key::TogijyouFlg, GlobalParam::togijyouFlg);
+    Saved::SetFlag(Key::FerverFlg, GlobalParam::ferverDungeonFlg);
+    if (GlobalParam::charengeDungeonFlg) Prefs::SetInt(Key::CharengeDungeonCount, GlobalParam::charengeDungeonCount);
+    if (GlobalParam::togijyouFlg) Prefs::SetInt(Key::TogijyouRoundNum, GlobalParam::togijyouRoundNum);
+    // Challenges and the treasury are not resumed.
+    if (!GlobalParam::charengeDungeonFlg && !GlobalParam::ferverDungeonFlg) Saved::SetFlag(Key::LoadGameDataFlg);
+
+    const auto& charges = Hub().skillControoler->skillChageCount;
+    for (int slot = 0; slot < std::ssize(charges); ++slot) Prefs::SetInt(Key::SkillChageCount(slot), charges[slot]);
+
+    const auto& bag = GetState::getMaterialDataList;
+    for (int n = 0; n < std::ssize(bag) && n < kSavedFinds; ++n) {
+        const MaterialDataList& find = bag[n];
+        if (find.IsStone()) continue;
+        Prefs::SetInt(find.IsOrb() ? Key::GetOrbID(n) : Key::GetItemID(n), find.ID);
+        Prefs::SetInt(find.IsOrb() ? Key::GetOrbRearty(n) : Key::GetItemRearty(n), find.rearty);
+    }
+    RaiseBestCombo();
+    if (GlobalParam::slotGimicFlg) Prefs::SetInt(Key::SlotCoinCount, GlobalParam::slotCoinCount);
+}
+
+void GameControoler::LoadData() {
+    GlobalParam::PlayerHP = ParseHP(Key::SavePlayerHP);
+    GlobalParam::PlayerVariier = ParseHP(Key::SavePlayerVarrider);
+    GlobalParam::nowRoomID = std::max(Prefs::GetInt(Key::NowRoomID), 0);
+    GlobalParam::areaID = std::clamp(Prefs::GetInt(Key::AreaID), 0, Saved::kHighestFloor);
+    GlobalParam::nowLimitBreakPoint = std::max(Prefs::GetFloat(Key::NowLimitBreakPoint), 0.f);
+    if (Saved::Flag(Key::LimitBreakEndFlg)) {
+        GlobalParam::limitBreakEndFlg = true;
+        GlobalParam::nowLimitBreakPoint = 0;
+        Hub().gameView->HideLimitBreakButton();
+    }
+    auto& charges = Hub().skillControoler->skillChageCount;
+    for (int slot = 0; slot < std::ssize(charges); ++slot)
+        charges[slot] = std::max(Prefs::GetInt(Key::SkillChageCount(slot)), 0);
+
+    // The finds come back as new ones of the same kind and rarity, already paid for if they were dismantled.
+    if (BattleFanction* rules = Hub().battleFanction) {
+        for (int n = 0; n < kSavedFinds; ++n) {
+            const int id = Prefs::GetInt(Key::GetItemID(n), kNone);
+            if (id >= 0) rules->GetItem(0, id, Prefs::GetInt(Key::GetItemRearty(n), 0), true);
+        }
+        for (int n = 0; n < kSavedFinds; ++n) {
+            const int id = Prefs::GetInt(Key::GetOrbID(n), kNone);
+            if (id >= 0) rules->GetOrb(0, id, Prefs::GetInt(Key::GetOrbRearty(n), 0), true);
+        }
+    }
+    GlobalParam::bossFlg = Rooms::IsBossRoom(GlobalParam::nowRoomID);
+}
+
+void GameControoler::ClearBagKeys() {
+    for (int n = 0; n < kSavedFinds; ++n) {
+        for (const std::string& key :
+             {Key::GetItemID(n), Key::GetItemRearty(n), Key::GetOrbID(n), Key::GetOrbRearty(n)}) {
+            Prefs::SetInt(key, kNone);
+        }
+    }
+}
+
+// Each find is stored once: at the end of the run, and those that come after it when the player leaves.
+void GameControoler::SaveGetItems() {
+    if (GlobalParam::demoBattleFlg) return;
+    const auto& bag = GetState::getMaterialDataList;
+    const int autoSell = Saved::AutoItemSellRarity();
+    for (; banked_ < bag.size(); ++banked_) {
+        const MaterialDataList& find = bag[banked_];
+        if (find.IsStone()) {
+            Wallet::Add(Key::KyoukaItem(find.ID), 1);
+        } else if (find.IsOrb()) {
+            GetState::SetOrbData(find.ToOrb(), kNone);
+        } else {
+            if (find.rearty > autoSell) {
+                ItemRecord item = find.ToItem();
+                item.spare = item.kyoukakaisuu = 0;
+                GetState::SetItemData(item, kNone);
+            }
+            Saved::AddToCount(Key::GiftMissonProgress(MissionId::Treasures));
+        }
+    }
+    ClearBagKeys();
+    Wallet::Store();
+    RaiseBestCombo();
+}
+
+void GameControoler::AutoItemSell(int rearty) {
+    if (Saved::AutoItemSellRarity() < rearty || rearty < 0) return;
+    if (rearty < std::ssize(kCommonPayout))
+        return Wallet::Add(Key::HaveBuildItem(kCommonMaterial), kCommonPayout[rearty]);
+    const int rare = rearty - static_cast<int>(std::size(kCommonPayout));
+    if (rare < std::ssize(kRarePayout)) Wallet::Add(Key::HaveBuildItem(kRareMaterial), kRarePayout[rare]);
+}
+
+// Closing the game on the result screen keeps what the run found.
+void GameControoler::OnSuspend() {
+    const bool ended = GlobalParam::nowStep == STEP::GAMECLEAR || GlobalParam::nowStep == STEP::GAMEOVER;
+    if (ended && !leaving_) SaveGetItems();
+}

@@ -1,0 +1,90 @@
+#include "battle/finds/FindsWindow.h"
+#include "battle/flow/GameControoler.h"
+#include "battle/ranking/BattleStastuWindow.h"
+#include "battle/results/ResultWindow.h"
+#include "data/text/UiText.h"
+#include "state/text/LocaraizeText.h"
+#include "theme/Theme.h"
+
+using LocaraizeText::Label;
+using LocaraizeText::Ui;
+
+// Each result is a window with a banner, the run's summary, the finds and the ranking, and its exits at the foot.
+class ResultWindowLayout {
+public:
+    ResultWindowLayout(ResultWindow& result, GameControoler& controller, GameObject& canvas)
+        : result_(result), controller_(controller), canvas_(canvas) {}
+
+    void AddAll() {
+        using Kind = ResultWindow;
+        GameObject& clear = AddWindow(Kind::Clear, Label("result.clearTitle"), Label("battle.victory"), theme::kGold);
+        AddExit(clear, 0, 2, Ui(UiText::Return), GameControoler::Home, theme::Tone::Slate);
+        result_.nextFloorButton[Kind::NextFloor] =
+            &AddExit(clear, 1, 2, Label("result.nextFloor"), GameControoler::NextFloor, theme::Tone::Gold).Object();
+        result_.nextFloorButton[Kind::Again] =
+            &AddExit(clear, 1, 2, Label("result.again"), GameControoler::Again, theme::Tone::Gold).Object();
+
+        GameObject& defeat =
+            AddWindow(Kind::Defeat, Label("result.defeatTitle"), Label("battle.defeat"), Color::Hex(0x9aa3c7));
+        AddExit(defeat, 0, 2, Ui(UiText::Return), GameControoler::Home, theme::Tone::Slate);
+        result_.nextFloorButton[Kind::RetryRound] =
+            &AddExit(defeat, 1, 2, Ui(UiText::Retry), GameControoler::Again, theme::Tone::Blue).Object();
+        result_.nextFloorButton[Kind::RetryFloor] =
+            &AddExit(defeat, 1, 2, Ui(UiText::Retry), GameControoler::Again, theme::Tone::Blue).Object();
+
+        GameObject& round =
+            AddWindow(Kind::NextRound, Label("result.roundTitle"), Label("battle.roundWon"), theme::kGold);
+        AddExit(round, 0, 1, Label("result.nextRound"), GameControoler::Again, theme::Tone::Gold);
+
+        result_.finds_ = &FindsWindow::Build(canvas_, [&result = result_] { result.ShowPending(true); });
+        result_.ranking_ = &BattleStastuWindow::Build(canvas_, [&result = result_] { result.ShowPending(true); });
+    }
+
+private:
+    static constexpr Vec2 kSize{1080, 1320};
+
+    GameObject& AddWindow(int kind, std::string_view title, std::string_view banner, Color color) {
+        const theme::Window window = theme::AddWindow(canvas_, {std::string(title), kSize, {}, {}});
+        result_.windows_[kind] = &window.root;
+        GameObject& body = window.body;
+        theme::AddHalo(body, Box::Top(0, -150, 700, 420), color.WithAlpha(0.5f));
+        ui::AddText(body, Box::TopBand(50, 200, 20), banner, theme::kBanner.Sized(120).Colored(color));
+        GameObject& well = ui::AddPanel(body, Box::TopBand(290, 300, 60), theme::kWell);
+        result_.summary_[kind] = &ui::AddText(well, Box::Fill(40, 20, 40, 20), {}, theme::kBody.Sized(48));
+
+        GameObject& more = body.AddChild(Box::TopBand(815, 140, 60));
+        theme::AddButton(more, Box::Column(0, 2, 30), Ui(UiText::AcquiredItems), "ResultWindow.ShowFinds",
+                         [&result = result_] { result.ShowFinds(); });
+        theme::AddButton(more, Box::Column(1, 2, 30), Ui(UiText::DamageRanking), "ResultWindow.ShowRanking",
+                         [&result = result_] { result.ShowRanking(); });
+        GameObject& preview = body.AddChild(Box::TopBand(612, 170, 60));
+        for (int i = 0; i < ResultWindow::kPreviewTiles; ++i) {
+            const float x = 180.f * (static_cast<float>(i) - (ResultWindow::kPreviewTiles - 1) / 2.f);
+            result_.preview_[kind][i] = &theme::AddTile(preview, Box::Center(x, 0, 160, 160));
+        }
+        window.root.SetActive(false);
+        exits_ = &body.AddChild(Box::BottomBand(50, 160, 60));
+        return *exits_;
+    }
+
+    theme::Button& AddExit(GameObject& row, int column, int columns, std::string_view label, GameControoler::Exit exit,
+                           theme::Tone tone) {
+        auto& button = theme::AddButton(
+            row, Box::Column(column, columns, 30), label, "GameControoler.BackHomeButton:" + std::to_string(exit),
+            [&controller = controller_, exit] { controller.BackHomeButton(exit); }, tone);
+        button.Label().SetStyle(button.Label().Style().Sized(50));
+        return button;
+    }
+
+    ResultWindow& result_;
+    GameControoler& controller_;
+    GameObject& canvas_;
+    GameObject* exits_ = nullptr;
+};
+
+ResultWindow& ResultWindow::Build(GameObject& canvas, GameControoler& controller) {
+    auto& result = canvas.AddChild(Box::Fill(), "Results").Add<ResultWindow>();
+    ResultWindowLayout layout(result, controller, canvas);
+    layout.AddAll();
+    return result;
+}

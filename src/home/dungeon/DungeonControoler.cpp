@@ -1,0 +1,112 @@
+#include "home/dungeon/DungeonControoler.h"
+
+#include <algorithm>
+
+#include "data/GameData.h"
+#include "data/ids/GuideId.h"
+#include "data/ids/Upgrade.h"
+#include "home/HomeControoler.h"
+#include "home/dialog/ArarrtControoler.h"
+#include "home/dialog/YesNoButtonControoler.h"
+#include "home/dungeon/ChallengeRules.h"
+#include "home/sound/SoundController.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/RecyclingList.h"
+#include "state/GetState.h"
+#include "state/GlobalParam.h"
+#include "state/SaveKeys.h"
+#include "state/Saved.h"
+#include "state/hub/CallSinglton.h"
+#include "theme/Button.h"
+
+namespace {
+
+int ArenaRanks() {
+    return GameData::TogijyouData.Rows();
+}
+
+}  // namespace
+
+void DungeonControoler::OpenDungeonWindow(int type) {
+    SetActive(true);
+    darkDungeonButton->SetActive(false);
+    GetState::GetPlayerParam();
+    ShowTab(type);
+    if (type == kArena) {
+        JumpToNextRank();
+        darkDungeonButton->SetActive(Saved::ClearedArenaRank() >= ArenaRanks() - 1);
+    }
+}
+
+void DungeonControoler::ShowTab(int type) {
+    tmpType = type;
+    for (int tab = 0; tab < kTabs; ++tab) {
+        tabButton[tab]->SetChosen(tab == type);
+        m_scroller[tab]->Object().SetActive(tab == type);
+    }
+    m_scroller[type]->SetCount(GetMaxDungeonNum());
+    m_scroller[type]->SetPosition(0);
+}
+
+// The list runs from the highest rank down; it opens where the next fight is, or at the top once all are won.
+void DungeonControoler::JumpToNextRank() {
+    const int cleared = Saved::ClearedArenaRank();
+    const int next = std::min(cleared == kNone ? 0 : cleared + 1, ArenaRanks() - 1);
+    m_scroller[kArena]->JumpTo(ArenaRanks() - 1 - next);
+}
+
+int DungeonControoler::GetMaxDungeonNum() const {
+    switch (tmpType) {
+        case kChallenge: return ChallengeRules::kSlots;
+        case kArena: return ArenaRanks();
+        default: return Saved::HasClearedAFloor() ? Saved::LastClearArea() + 2 : 1;
+    }
+}
+
+void DungeonControoler::OpenNoramalDungeon() {
+    OpenDungeonWindow(kTower);
+    Hub().soundController->SoundPlay(Sfx::Button);
+}
+
+void DungeonControoler::CharenjiDngeonButton() {
+    if (!Saved::HasUpgrade(Upgrade::ChallengeUnlock)) return Hub().ararrtControoler->ShowArrart(Alert::TrialZoneLocked);
+    OpenDungeonWindow(kChallenge);
+    Hub().soundController->SoundPlay(Sfx::Button);
+    for (const int hand : {HomeHand::DungeonButton, HomeHand::ChallengeTab})
+        home_->tyutorealHand[hand]->SetActive(false);
+}
+
+void DungeonControoler::CharenjiDngeonButton2() {
+    if (!Saved::GuideSeen(GuideId::ArenaUnlocked)) return Hub().ararrtControoler->ShowArrart(Alert::ArenaLocked);
+    OpenDungeonWindow(kArena);
+    Hub().soundController->SoundPlay(Sfx::Button);
+    for (const int hand : {HomeHand::DungeonButton, HomeHand::ArenaTab}) home_->tyutorealHand[hand]->SetActive(false);
+    home_->ShowGuideOnce(GuideId::Arena);
+}
+
+void DungeonControoler::StartTougijyou() {
+    const int shownDeck = GlobalParam::togijyouDeckNum;
+    bool allFit = true;
+    for (int deck = 0; deck < kArenaRounds; ++deck) {
+        GlobalParam::togijyouDeckNum = deck;
+        GetState::GetPlayerParam();
+        allFit = allFit && GlobalParam::totalCost <= GlobalParam::maxCost;
+    }
+    // The totals on screen are those of the party being shown, not of the last one tested.
+    GlobalParam::togijyouDeckNum = allFit ? 0 : shownDeck;
+    GetState::GetPlayerParam();
+    if (!allFit) return Hub().ararrtControoler->ShowArrart(Alert::CostOver);
+
+    Hub().soundController->SoundPlay(Sfx::RunStart);
+    Hub().yesNoButtonControoler->ChangeSean(false);
+    GlobalParam::charengeDungeonFlg = false;
+    GlobalParam::togijyouFlg = true;
+    GlobalParam::ferverDungeonFlg = false;
+    Prefs::SetInt(Key::TogijyouRankID, GlobalParam::togijyouRankID);
+    Prefs::SetInt(Key::TogijyouRoundNum, 0);
+    Prefs::SetInt(Key::NowTogijyouDeackNum, 0);
+}
+
+void DungeonControoler::ArenaChangeButton() {
+    Hub().ararrtControoler->ShowArrart(Alert::NotAvailableYet);
+}

@@ -1,0 +1,6 @@
+#include "home/story/OpningControoler.h"
+#include "scenes/Scenes.h"
+
+void BuildEventScene() {
+    OpningControoler::Build();
+}

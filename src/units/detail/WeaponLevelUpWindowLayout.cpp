@@ -1,0 +1,194 @@
+#include "data/PlayerData.h"
+#include "home/HomeControoler.h"
+#include "platform/app/App.h"
+#include "state/hub/CallSinglton.h"
+#include "state/text/LocaraizeText.h"
+#include "theme/Theme.h"
+#include "units/detail/AbirtyPlate.h"
+#include "units/detail/SkillDetealWindow.h"
+#include "units/detail/WeaponLevelUpWindow.h"
+#include "units/special/SpecialWindow.h"
+
+using LocaraizeText::Label;
+using LocaraizeText::Ui;
+
+// The portrait with the figures beside it, the level-up, what the unit wears, its two skills, and the milestones
+// below, in a list of their own.
+class WeaponLevelUpWindowLayout {
+public:
+    static constexpr float kPortraitWidth = 470;
+    static constexpr float kTopHeight = 640;
+    static constexpr float kEquipTop = kTopHeight + 16;
+    static constexpr float kEquipHeight = 250;
+    static constexpr float kSkillsTop = kEquipTop + kEquipHeight + 16;
+    static constexpr float kSkillsHeight = 200;
+    static constexpr float kMilestonesTop = kSkillsTop + kSkillsHeight + 16;
+    static constexpr float kPlateHeight = 100;
+
+    WeaponLevelUpWindowLayout(WeaponLevelUpWindow& window, GameObject& body) : w_(window), body_(body) {}
+
+    void AddAll(GameObject& canvas) {
+        AddPortrait();
+        AddFigures();
+        AddEquipment();
+        AddSkills();
+        AddMilestones();
+        AddSkillWindow(canvas);
+        w_.specialWindow = SpecialWindow::Build(canvas, [&w = w_] { w.CloseSpecialWindow(); });
+    }
+
+private:
+    template <class Action>
+    theme::Button& AddButton(GameObject& parent, const Box& box, std::string_view label, const std::string& operation,
+                             Action action, theme::Tone tone = theme::Tone::Blue) {
+        return theme::AddButton(
+            parent, box, label, "WeaponLevelUpWindow." + operation, [&w = w_, action] { action(w); }, tone);
+    }
+
+    // Hidden when the unit is only looked at.
+    template <class T>
+    T& Hideable(T& part) {
+        w_.hideObj.push_back(&static_cast<GameObject&>(part));
+        return part;
+    }
+
+    void AddPortrait() {
+        GameObject& frame =
+            ui::AddPanel(body_, Box::TopLeft(kPortraitWidth / 2 + 8, -kTopHeight / 2, kPortraitWidth, kTopHeight),
+                         theme::kGildedPlate);
+        GameObject& inside = frame.AddChild(Box::Fill(10));
+        inside.Add<ui::Clip>();
+        ui::AddPanel(inside, Box::Fill(), {theme::kSlate, theme::kNight, 18});
+        // Pictures are drawn with the face 275 above their centre: this shows the whole figure, face high.
+        constexpr float kPicture = 780;
+        w_.icon = &ui::AddImage(inside, Box::Center(6, 110 - 275 * kPicture / 1280, kPicture, kPicture));
+        w_.zokuseiImage = &ui::AddImage(frame, Box::TopLeft(56, -56, 96, 96));
+        w_.weaponIcon = &ui::AddImage(frame, Box::TopRight(-56, -56, 90, 90));
+        w_.stars_ = &theme::AddStars(frame, Box::BottomBand(20, 56, 40), 3);
+
+        w_.levelUpObj = &frame.AddChild(Box::Fill());
+        theme::AddHalo(*w_.levelUpObj, Box::Center(0, 0, 700, 700), theme::kGold);
+        ui::AddText(*w_.levelUpObj, Box::CenterBand(0, 140, 0), Label("units.levelUpBanner"), theme::kBanner.Sized(96));
+        w_.levelUpObj->SetActive(false);
+        w_.getNewSkillEff = &frame.AddChild(Box::Fill());
+        ui::AddText(*w_.getNewSkillEff, Box::CenterBand(-140, 120, 0), Label("units.newAbility"),
+                    theme::kTitle.Sized(64).Colored(theme::kGood));
+        w_.getNewSkillEff->SetActive(false);
+    }
+
+    void AddFigures() {
+        GameObject& column = body_.AddChild(Box::Fill(kPortraitWidth + 28, 0, 8, 0));
+        GameObject& top = column.AddChild(Box::TopBand(0, kTopHeight));
+        w_.nameText_ = &ui::AddText(top, Box::TopBand(0, 90, 0), {}, theme::kTitle.Sized(52));
+        w_.levelText_ = &theme::AddValueRow(top, Box::TopBand(100, 84, 0), Label("units.level"));
+        w_.costText_ = &theme::AddValueRow(top, Box::TopBand(190, 84, 0), Label("units.cost"));
+        w_.statText_[0] = &theme::AddValueRow(top, Box::TopBand(280, 76, 0), "ATK");
+        w_.statText_[1] = &theme::AddValueRow(top, Box::TopBand(362, 76, 0), "DEF");
+        w_.statText_[2] = &theme::AddValueRow(top, Box::TopBand(444, 76, 0), "HP");
+
+        GameObject& actions = Hideable(top.AddChild(Box::BottomBand(0, 112, 0)));
+        theme::Button& levelUp = AddButton(
+            actions, Box::Fill(0, 0, 230, 0), Label("units.levelUp"), "DoLevelUp",
+            [](WeaponLevelUpWindow& w) { w.DoLevelUp(); }, theme::Tone::Gold);
+        levelUp.Label().Object().SetBox(Box::TopBand(4, 56, 20));
+        w_.needGoldText = &ui::AddText(levelUp, Box::BottomBand(8, 44, 20), {}, theme::kNumber.Sized(38));
+        AddButton(
+            actions, Box::Right(-108, 0, 216, 112), Ui(UiText::LevelReset), "LevelReset",
+            [](WeaponLevelUpWindow& w) { w.LevelReset(); }, theme::Tone::Red);
+    }
+
+    void AddEquipment() {
+        GameObject& panel =
+            Hideable(ui::AddPanel(body_, Box::TopBand(kEquipTop, kEquipHeight, 8), theme::kPlate).Object());
+        GameObject& items = panel.AddChild(Box::Fill(20, 20, 0, 20));
+        ui::AddText(items, Box::TopLeft(190, -16, 380, 44), Ui(UiText::Equipment), theme::kCaption.Left());
+        for (int slot = 0; slot < 2; ++slot) {
+            const Box box = Box::BottomLeft(90 + slot * 176, 85, 166, 166);
+            AddButton(
+                items, box, {}, fmt::format("MaterialChangeButton:{}", slot),
+                [slot](WeaponLevelUpWindow& w) { w.MaterialChangeButton(slot); }, theme::Tone::Slate);
+            w_.itemTile_[slot] = &theme::AddTile(items, box);
+        }
+        w_.orbObj = &items.AddChild(Box::Fill(370, 0, 260, 0));
+        ui::AddText(*w_.orbObj, Box::TopLeft(190, -16, 380, 44), Ui(UiText::Accessory), theme::kCaption.Left());
+        for (int slot = 0; slot < 3; ++slot) {
+            const Box box = Box::BottomLeft(75 + slot * 160, 75, 146, 146);
+            AddButton(
+                *w_.orbObj, box, {}, fmt::format("OpenOrbEquipeWindowButton:{}", slot),
+                [slot](WeaponLevelUpWindow& w) { w.OpenOrbEquipeWindowButton(slot); }, theme::Tone::Slate);
+            w_.orbTile_[slot] = &theme::AddTile(*w_.orbObj, box);
+            w_.unlockMark[slot] = &ui::AddImage(*w_.orbObj, box, "Ui/Lock").Object();
+            w_.unlockMark[slot]->SetBox(Box::BottomLeft(75 + slot * 160, 75, 80, 80));
+        }
+        GameObject& buttons = panel.AddChild(Box::Right(-130, 0, 236, 210));
+        AddButton(
+            buttons, Box::TopBand(0, 100, 0), Ui(UiText::AutoEquip), "AutoEquipeButton",
+            [](WeaponLevelUpWindow& w) { w.AutoEquipeButton(); }, theme::Tone::Green);
+        AddButton(
+            buttons, Box::BottomBand(0, 100, 0), Ui(UiText::Remove), "PageButton",
+            [](WeaponLevelUpWindow& w) { w.PageButton(); }, theme::Tone::Slate);
+    }
+
+    void AddSkills() {
+        GameObject& row = body_.AddChild(Box::TopBand(kSkillsTop, kSkillsHeight, 8));
+        const int kinds[2] = {UiText::LeaderSkillTitle, UiText::BattleSkillTitle};
+        for (int k = 0; k < 2; ++k) {
+            GameObject& plate = ui::AddPanel(row, Box::Column(k, 2, 16), theme::kPlate).Object();
+            ui::AddButton(plate, Box::Fill(), fmt::format("WeaponLevelUpWindow.OpenSkillwindow:{}", k),
+                          [&w = w_, k] { w.OpenSkillwindow(k); });
+            w_.skillIcon_Top[k] = &theme::AddTile(plate, Box::Left(96, 0, 160, 160));
+            ui::AddText(plate, Box::Fill(190, 14, 20, 130), Ui(kinds[k]), theme::kCaption.Left());
+            w_.skillNameText_[k] = &ui::AddText(plate, Box::Fill(190, 62, 20, 50), {}, theme::kBody.Sized(40).Left());
+            GameObject& level = ui::AddPanel(*w_.skillIcon_Top[k], Box::BottomBand(4, 46, 24), theme::kWell).Object();
+            w_.skillLevelText[k] = &ui::AddText(level, Box::Fill(), {}, theme::kNumber.Sized(34));
+            ui::AddImage(plate, Box::BottomRight(-40, 40, 56, 56), "Ui/Info");
+        }
+    }
+
+    void AddMilestones() {
+        GameObject& well = ui::AddPanel(body_, Box::Fill(8, kMilestonesTop, 8, 144), theme::kWell).Object();
+        ui::ScrollView& view = ui::AddScrollView(well, Box::Fill(8));
+        for (int j = 0; j < std::ssize(w_.abirtyPlates); ++j) {
+            w_.abirtyPlates[j] =
+                &AbirtyPlate::Build(view.Content(), Box::TopBand(j * (kPlateHeight + 8) + 4, kPlateHeight, 4));
+        }
+        view.SetContentHeight(w_.abirtyPlates.size() * (kPlateHeight + 8) + 8);
+
+        GameObject& buttons = Hideable(body_.AddChild(Box::BottomBand(8, 124, 8)));
+        const int count = App::IsDebug() ? 2 : 1;
+        w_.skillLinkButton = &AddButton(buttons, Box::Column(0, count, 16), Ui(UiText::SkillLink),
+                                        "OpenSkillLinkWindow", [](WeaponLevelUpWindow& w) { w.OpenSkillLinkWindow(); });
+        w_.skillLinkButton->SetIcon("Ui/Link");
+        if (App::IsDebug()) {
+            AddButton(buttons, Box::Column(1, count, 16), Label("units.specialPowers"), "OpenSpecialWindow",
+                      [](WeaponLevelUpWindow& w) { w.OpenSpecialWindow(); });
+        }
+    }
+
+    void AddSkillWindow(GameObject& canvas) {
+        const theme::Window frame = theme::AddWindow(
+            canvas, {{}, {1060, 1320}, "WeaponLevelUpWindow.CloseSkillwindow", [&w = w_] { w.CloseSkillwindow(); }});
+        w_.skillWindow = &frame.root;
+        GameObject& head = frame.body.AddChild(Box::TopBand(10, 190, 20));
+        w_.skillIcon = &theme::AddTile(head, Box::Left(90, 0, 180, 180));
+        w_.skillKindText = &ui::AddText(head, Box::Fill(210, 10, 90, 110), {}, theme::kCaption.Left());
+        w_.skillName = &ui::AddText(head, Box::Fill(210, 64, 90, 20), {}, theme::kTitle.Sized(50).Left());
+        for (int level = 0; level < PlayerData::kSkillLevels; ++level) {
+            w_.skillDetealWindows[level] =
+                &SkillDetealWindow::Build(frame.body, Box::TopBand(220 + level * 340, 320, 20), level);
+        }
+    }
+
+    WeaponLevelUpWindow& w_;
+    GameObject& body_;
+};
+
+WeaponLevelUpWindow& WeaponLevelUpWindow::Build(GameObject& canvas) {
+    const theme::Window frame =
+        theme::AddWindow(canvas, {Label("units.detailTitle"), {}, "HomeControoler.CloseUnitDetealWindow", [] {
+                                      Hub().homeControoler->CloseUnitDetealWindow();
+                                  }});
+    auto& window = frame.root.Add<WeaponLevelUpWindow>();
+    WeaponLevelUpWindowLayout(window, frame.body).AddAll(canvas);
+    return window;
+}

@@ -1,0 +1,140 @@
+#include "data/ids/LeaderSkillType.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/Prefs.h"
+#include "state/SaveKeys.h"
+#include "state/Saved.h"
+#include "state/records/Inventory.h"
+#include "state/records/MaterialDataList.h"
+#include "support/GameTest.h"
+#include "support/Saves.h"
+
+namespace {
+
+// A tower run on the first floor, which has two ordinary rooms before its boss. The run is entered as the home
+// screen enters one that was left behind: at its room, with its enemy.
+class BattleRunTest : public GameTest {
+protected:
+    void StartRun(int room = 0, int floor = 0) {
+        Saves::AfterTheTutorial();
+        Prefs::SetInt(Key::LoadGameDataFlg, 1);
+        Prefs::SetInt(Key::NowRoomID, room);
+        Prefs::SetInt(Key::AreaID, floor);
+        Prefs::SetString(Key::SavePlayerHP, "30");
+        Prefs::SetString(Key::SavePlayerVarrider, "0");
+        game.Start();
+        ASSERT_TRUE(WaitUntil([] { return InStep(STEP::GAME); }));
+        game.Wait(0.5);
+    }
+
+    static bool InStep(STEP step) { return Scene::Name() == "Battle" && GlobalParam::nowStep == step; }
+
+    // As the enemy's death asks for it.
+    void BeatEnemy() {
+        GlobalParam::nextStep = GlobalParam::bossFlg ? STEP::GAMECLEAR : STEP::BattleEnd;
+        if (GlobalParam::bossFlg) return;
+        const int next = GlobalParam::nowRoomID + 1;
+        ASSERT_TRUE(WaitUntil([next] { return InStep(STEP::GAME) && GlobalParam::nowRoomID == next; }));
+    }
+
+    static int StoredItems() {
+        int stored = 0;
+        for (int slot = 0; slot < GlobalParam::haveMaxItemNum; ++slot) stored += Prefs::HasKey(Key::ItemData(slot));
+        return stored;
+    }
+
+    static void PutInBag(int rarity) {
+        ItemRecord item;
+        item.ID = 1;
+        item.rearty = rarity;
+        GetState::getMaterialDataList.push_back(
+            MaterialDataList::FromItem(item, static_cast<int>(GetState::getMaterialDataList.size())));
+        ++GlobalParam::getItemCount;
+    }
+};
+
+TEST_F(BattleRunTest, TheRoomsOfAFloorLeadToItsBossAndTheClearToTheNextFloor) {
+    StartRun();
+    EXPECT_TRUE(Shows("2 Remaining"));
+    BeatEnemy();
+    EXPECT_EQ(GlobalParam::nowRoomID, 1);
+    EXPECT_TRUE(Shows("1 Remaining"));
+    EXPECT_FALSE(GlobalParam::bossFlg);
+    BeatEnemy();
+    EXPECT_TRUE(GlobalParam::bossFlg);
+    EXPECT_TRUE(Shows("Boss Battle"));
+
+    const int before = StoredItems();
+    PutInBag(3);
+    BeatEnemy();
+    ASSERT_TRUE(WaitUntil([this] { return CanPress("GameControoler.BackHomeButton:1"); }));
+    EXPECT_FALSE(Saved::Flag(Key::LoadGameDataFlg));
+    EXPECT_EQ(Prefs::GetInt(Key::LastClearArea), 0);
+    // The find was stored when the run ended; leaving stores it no second time.
+    EXPECT_EQ(StoredItems(), before + 1);
+    Press("GameControoler.BackHomeButton:1");
+    ASSERT_TRUE(WaitUntil([] { return InStep(STEP::GAME) && GlobalParam::areaID == 1; }));
+    EXPECT_EQ(GlobalParam::nowRoomID, 0);
+    EXPECT_EQ(StoredItems(), before + 1);
+    EXPECT_EQ(Prefs::GetInt(Key::GetItemID(0)), kNone);
+}
+
+TEST_F(BattleRunTest, ARunKilledInItsSecondRoomResumesThere) {
+    StartRun();
+    GlobalParam::PlayerHP = 17;
+    BeatEnemy();
+    const int enemy = GlobalParam::enemyID;
+    ASSERT_NE(enemy, kNone);
+    KillAndRestart();
+    ASSERT_TRUE(WaitUntil([] { return InStep(STEP::GAME); }));
+    EXPECT_EQ(GlobalParam::nowRoomID, 1);
+    EXPECT_EQ(GlobalParam::PlayerHP, 17);
+    EXPECT_FALSE(GlobalParam::bossFlg);
+    EXPECT_TRUE(Shows("1 Remaining"));
+    EXPECT_EQ(GlobalParam::enemyID, enemy);
+    EXPECT_EQ(GlobalParam::EnemyHP, GlobalParam::EnemyMaxHP);
+}
+
+TEST_F(BattleRunTest, ADefeatOffersNoNextFloorAndLeadsHome) {
+    StartRun();
+    GlobalParam::nextStep = STEP::GAMEOVER;
+    ASSERT_TRUE(WaitUntil([this] { return CanPress("GameControoler.BackHomeButton:0"); }));
+    EXPECT_FALSE(CanPress("GameControoler.BackHomeButton:1"));
+    EXPECT_FALSE(Saved::Flag(Key::LoadGameDataFlg));
+    Press("ResultWindow.ShowRanking");
+    EXPECT_TRUE(CanPress("BattleStastuWindow.CloseWindow"));
+    Press("BattleStastuWindow.CloseWindow");
+    // The ranking is drawn up again at every opening.
+    GlobalParam::totalDamage[1] = 1500;
+    Press("ResultWindow.ShowRanking");
+    EXPECT_TRUE(Shows("1.5k"));
+    Press("BattleStastuWindow.CloseWindow");
+    Press("ResultWindow.ShowFinds");
+    EXPECT_TRUE(Shows("Nothing was found on this run."));
+    Press("FindsWindow.CloseWindow");
+    Press("GameControoler.BackHomeButton:0");
+    EXPECT_TRUE(WaitUntil([] { return Scene::Name() == "Home"; }));
+}
+
+TEST_F(BattleRunTest, AResurrectionRaisesThePartyOnceWithoutAResult) {
+    StartRun();
+    GlobalParam::leaderSkillParam[LeaderSkillType::Resurrect] = 1;
+    GlobalParam::PlayerHP = 0;
+    GlobalParam::nextStep = STEP::GAMEOVER;
+    game.Wait(0.2);
+    EXPECT_TRUE(InStep(STEP::GAME));
+    EXPECT_TRUE(Saved::Flag(Key::DoRezarection));
+    EXPECT_FALSE(CanPress("GameControoler.BackHomeButton:0"));
+}
+
+TEST_F(BattleRunTest, RequestsWaitWhileAGuideIsOpen) {
+    StartRun();
+    GlobalParam::nowStep = STEP::TYUTOREAL;
+    GlobalParam::nextStep = STEP::GAMEOVER;
+    game.Wait(1);
+    EXPECT_EQ(GlobalParam::nowStep, STEP::TYUTOREAL);
+    GlobalParam::nowStep = STEP::GAME;
+    game.Wait(0.2);
+    EXPECT_EQ(GlobalParam::nowStep, STEP::GAMEOVER);
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include "support/GameTest.h"
+#include "support/Saves.h"
+
+#include "home/HomeControoler.h"
+#include "state/Wallet.h"
+#include "state/text/LocaraizeText.h"
+#include "units/chest/GetItemEffectWindow.h"
+
+namespace {
+
+class TavernPlay : public GameTest {
+protected:
+    void OpenTavernWith(int gems) {
+        Saves::AfterTheTutorial();
+        Prefs::SetInt(Key::Gem, gems);
+        game.Start();
+        game.Wait(1);
+        Press("HomeControoler.OpenGatyaWindow");
+    }
+};
+
+TEST_F(TavernPlay, ATenDrawIsBookedBeforeItsRevealAndSurvivesAKill) {
+    OpenTavernWith(1000);
+    Press("GatyaControoler.GatyaButton:0", 0.2);
+    ASSERT_TRUE(CanPress("GatyaControoler.SkippButton"));
+    KillAndRestart();
+
+    EXPECT_EQ(Prefs::GetInt(Key::Gem), 0);
+    EXPECT_EQ(Prefs::GetInt(Key::GetGatyaCount), 10);
+    for (const int unit : {1, 18, 32}) EXPECT_TRUE(Saved::OwnsUnit(unit)) << unit;
+}
+
+TEST_F(TavernPlay, TheRevealGoesUnitByUnitAndThenRaisesTheTavern) {
+    OpenTavernWith(1000);
+    Prefs::SetString(Key::PremiamCount, "200");
+    Press("GatyaControoler.GatyaButton:0", 2);
+    for (int shown = 1; shown < 10; ++shown) Press("GatyaControoler.RezokuButton", 2);
+    EXPECT_TRUE(Shows(LocaraizeText::Ui(UiText::Return)));
+    Press("GatyaControoler.RezokuButton", 3);
+    EXPECT_EQ(Saved::TavernLevel(), 1);
+    EXPECT_TRUE(Shows(LocaraizeText::Ui(UiText::RecruitmentLevelUp)));
+    Press("GatyaControoler.CloseUpgreadEff");
+    EXPECT_TRUE(CanPress("HomeControoler.CloseGatyaWindow"));
+}
+
+TEST_F(TavernPlay, ShortGemsAreToldAndChangeNothing) {
+    OpenTavernWith(99);
+    Press("GatyaControoler.GatyaButton:1");
+    EXPECT_TRUE(Shows(LocaraizeText::Ui(UiText::NotEnoughGems)));
+    EXPECT_EQ(Prefs::GetInt(Key::Gem), 99);
+    EXPECT_EQ(Prefs::GetInt(Key::GetGatyaCount), 0);
+    EXPECT_FALSE(CanPress("GatyaControoler.RezokuButton"));
+}
+
+TEST_F(TavernPlay, ClosingDuringTheForgeStopsItsHammer) {
+    OpenTavernWith(0);
+    Prefs::SetInt(Key::OrbGatyaPoint, 100);
+    Press("GatyaControoler.GetOrbButton", 0.5);
+    EXPECT_EQ(Wallet::Stock(Key::OrbGatyaPoint), 0);
+    EXPECT_TRUE(Prefs::HasKey(Key::OrbData(0)));
+    Hub().homeControoler->getItemEffectWindow->SetActive(false);
+    game.Wait(1);
+    EXPECT_FALSE(Hub().homeControoler->getItemEffectWindow->IsInvoking("ShowKajiya"));
+}
+
+}  // namespace
