@@ -139,6 +139,7 @@ private:
     enum TextObject : int { Title, Boss, Clear, Lost, RoundWon, ArenaWon, Backdrop, TextCount };
     std::array<GameObject*, TextCount> gametext{};
     ui::Text* titleText_ = nullptr;
+    ui::Image* titleBanner_ = nullptr;
 
     // The burst.
     std::array<GameObject*, 2> limitBreakObj{};  // the gauge, and the button's panel
