@@ -70,6 +70,8 @@ void UnitListWindow::OpenWindow(int mode) {
     if (type != kSkillLink) tmpBeforType = type;
     type = mode;
     SetActive(true);
+    // Select recruitment opens it over the tavern, which was built later.
+    Object().MoveToFront();
     deckRow_->SetActive(false);
     costWindow_->SetActive(false);
     leaderButton_->SetActive(false);
