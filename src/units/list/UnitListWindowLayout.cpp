@@ -152,6 +152,7 @@ UnitListWindow& UnitListWindow::Build(GameObject& canvas, bool arena) {
         theme::AddWindow(canvas, {Ui(UiText::UnitList), {}, "UnitListWindow.CloseWindow", [] {}});
     auto& window = frame.root.Add<UnitListWindow>();
     window.arena_ = arena;
+    window.ribbon_ = frame.title;
     frame.closeButton->onClick = [&window] { window.CloseWindow(); };
     UnitListWindowLayout layout(window, frame.body);
     layout.AddAll();
