@@ -167,9 +167,9 @@ void WeaponLevelUpWindow::ShowAbirty() {
 void WeaponLevelUpWindow::CloseWindow() {
     SetActive(false);
     skillWindow->SetActive(false);
-    if (GlobalParam::togijyouFlg) return Home().TogijyouuUnitListWindow->ReOpenWindow();
+    // The home screen's closing let go of the window's hold; the list takes it up again.
     Home().EnterWindow(false);
-    Home().unitListWindow->ReOpenWindow();
+    (GlobalParam::togijyouFlg ? Home().TogijyouuUnitListWindow : Home().unitListWindow)->ReOpenWindow();
 }
 
 void WeaponLevelUpWindow::DoLevelUp() {
