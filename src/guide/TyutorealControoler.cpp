@@ -30,6 +30,8 @@ using namespace GuideId;
 // The guide herself, who joins the party once the arena's last rank has been won.
 constexpr int kGuideUnit = 45;
 constexpr int kWelcomeGems = 100;
+// In the battle the first hand points at the first unit's panel.
+constexpr int kFirstUnitHand = 0;
 constexpr float kLockLingers = 1;  // seconds after some talks before the home screen's windows open again
 
 bool HoldsTheBattle(int talk) {
@@ -165,7 +167,7 @@ void TyutorealControoler::FollowUp() {
     switch (nowID) {
         case Welcome:
         case DemoEnd: ShowHand(HomeHand::DungeonButton); return offLater();
-        case Skills: return ShowHand(HomeHand::DungeonButton);
+        case Skills: return ShowHand(kFirstUnitHand);
         case SlotUnlocked: TimeHold::RunAtGameSpeed(); return offLater();
         case Town:
         case BurstUnlocked:
