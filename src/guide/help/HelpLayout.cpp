@@ -19,6 +19,7 @@ public:
                 view.Content(), Box::TopBand(topic * (kEntryHeight + kGap), kEntryHeight, 12), {},
                 fmt::format("HelpButton.Button:{}", topic), [&help = help_, topic] { help.ShowTextList(topic); });
             ui::AddImage(entry, Box::Left(76, 0, 100, 100), FirstPicture(topic));
+            entry.Label().Object().SetBox(Box::Fill(kIconSpace, 0, kIconSpace / 2, 0));
             help_.titleLabel[topic] = &entry.Label();
         }
         view.SetContentHeight(GuideTexts::kHelpTopics * (kEntryHeight + kGap));
@@ -64,6 +65,7 @@ private:
     }
 
     static constexpr float kEntryHeight = 128;
+    static constexpr float kIconSpace = 140;
     static constexpr float kGap = 14;
     static constexpr float kFootHeight = 124;
 
