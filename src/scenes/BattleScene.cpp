@@ -14,10 +14,10 @@ void BuildBattleScene() {
     SettingManerger& hub = BuildHub();
     const HudLayout::Regions hud = HudLayout::CreateRegions();
     BuildField(hub);
+    // The view's plates lie under the fighters' panels and marks.
     GameView& view = GameView::Build(hud);
     hub.gameView = view;
     hub.limitBreakButton = view.LimitBreakButtonObject();
-    // The unit panels, the enemy's marks and the cut-ins lie over the HUD's plates.
     BuildCombatants(hub, hud);
     // The guide points at the first unit's panel once a skill is ready.
     hub.tyutorealControoler->tyutorealHand[0] = theme::AddPointingHand(hub.charaWindow[0]->Object());

@@ -75,13 +75,16 @@ void BuildHomeScene() {
                                    {"GatyaControoler.CloseGetOrbWindow", [&tavern] { tavern.CloseGetOrbWindow(); }});
 
     // Equipment and the blacksmith.
-    home.blackSmithWindow = BlackSmithWindow::Build(windows, {.close = [&home] { home.CloseBlackSmithWindow(); },
-                                                              .openDismantle = [&home] { home.OpenSellWindow(); },
-                                                              .homeBadge = home.blackSmithBage});
+    BlackSmithWindow& smithy = BlackSmithWindow::Build(windows, {.close = [&home] { home.CloseBlackSmithWindow(); },
+                                                                 .openDismantle = [&home] { home.OpenSellWindow(); },
+                                                                 .homeBadge = home.blackSmithBage});
+    home.blackSmithWindow = smithy;
+    home.getItemEffectWindow->onRevealed = [&smithy] { smithy.ShowHaveGatyaPointWindow(); };
     home.equipWindow = MaterialWindow::Build(windows, ListMode::Equip, MaterialWindow::Origin::UnitDetail);
     home.orbWindow = OrbWindow::Build(windows, true);
-    home.shopSellWindow = MaterialWindow::Build(windows, ListMode::Dismantle, MaterialWindow::Origin::Blacksmith,
-                                                &OrbWindow::Build(windows, false));
+    home.sellOrbWindow = OrbWindow::Build(windows, false);
+    home.shopSellWindow =
+        MaterialWindow::Build(windows, ListMode::Dismantle, MaterialWindow::Origin::Blacksmith, home.sellOrbWindow);
     home.kyoukaWindow = MaterialWindow::Build(windows, ListMode::Strengthen, MaterialWindow::Origin::Strengthening);
     ItemKyoukaWindow& materialStep = ItemKyoukaWindow::Build(windows);
     EpuipeYesNoWindow& stoneStep = EpuipeYesNoWindow::Build(windows);

@@ -186,6 +186,10 @@ void MaterialPlate::FinishItem(int rarity, bool protectedItem) {
 }
 
 void MaterialPlate::ShowMainButton(int uiText, bool enabled) {
+    const bool destroys = uiText == UiText::DismantleItem;
+    mainButton_->SetTone(destroys                    ? theme::Tone::Red
+                         : uiText == UiText::Enhance ? theme::Tone::Blue
+                                                     : theme::Tone::Green);
     mainButton_->SetLabel(Ui(uiText));
     mainButton_->interactable = enabled;
     mainButton_->Label().SetColor(enabled ? kWhite : kDimmed);

@@ -38,7 +38,7 @@ public:
         stage.Add<ui::Clip>();
         theme::AddHalo(stage, Box::Center(0, 0, 800, 800), theme::kGold.WithAlpha(0.5f));
         w_.unitDetealUnitSprite = &ui::AddImage(stage, Box::Center(0, -60, 860, 860));
-        w_.profile_ = &UnitProfile::Build(detail, Box::TopBand(576, 860));
+        w_.profile_ = &UnitProfile::Build(detail, Box::TopBand(576, 800));
         theme::AddButton(detail, Box::Bottom(0, 64, 420, 124), Ui(UiText::Return),
                          "PickUpCharaWindow.ClosePickUpUnitDetealWindow",
                          [&w = w_] { w.ClosePickUpUnitDetealWindow(); });

@@ -8,7 +8,7 @@ using LocaraizeText::Ui;
 
 namespace {
 
-constexpr float kStageHeight = 700;
+constexpr float kStageHeight = 660;
 
 }  // namespace
 
@@ -44,7 +44,7 @@ public:
         UnitGatyaWindow& w = w_;
         GameObject& result = body.AddChild(Box::Fill(0, kStageHeight + 16, 0, 0), "Result");
         w.unitDetealWindow = &result;
-        w.profile_ = &UnitProfile::Build(result, Box::TopBand(0, 860));
+        w.profile_ = &UnitProfile::Build(result, Box::TopBand(0, 800));
         w.newMark = &theme::AddTag(result, Box::TopRight(-90, 20, 160, 70), "NEW", Color::Hex(0xe0452f)).Object();
         w.levelUpObj =
             &theme::AddTag(result, Box::TopRight(-130, 20, 240, 70), "Lv. +1", Color::Hex(0x2f8fd0)).Object();
@@ -64,7 +64,7 @@ UnitGatyaWindow& UnitGatyaWindow::Build(GameObject& canvas, std::function<void()
     holder.SetActive(false);
     auto& window = holder.Add<UnitGatyaWindow>();
     const theme::Window frame =
-        theme::AddWindow(holder, {Label("recruit.door"), {1100, 1860}, "UnitGatyaWindow.CloseGatyaWindow", [&window] {
+        theme::AddWindow(holder, {Label("recruit.door"), {1100, 1800}, "UnitGatyaWindow.CloseGatyaWindow", [&window] {
                                       window.CloseGatyaWindow();
                                   }});
     frame.root.SetActive(true);

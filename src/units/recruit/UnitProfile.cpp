@@ -16,7 +16,7 @@ constexpr int kStatScale = 100;  // the unit table holds stats in hundredths
 // Bright, for dark panels, by a unit's rarity.
 constexpr std::array<const char*, UnitProfile::kRarities> kRarityInk = {"e4e2f4", "6cc6ff", "ffcc00"};
 constexpr float kSkillTop = 250;
-constexpr float kSkillHeight = 296;
+constexpr float kSkillHeight = 270;
 constexpr float kSkillGap = 14;
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "theme/Forward.h"
 
 // A unit as a recruit is introduced: name, rarity and element, its stats, and what its two skills do.
-// It takes about 860 design pixels of height.
+// It takes about 800 design pixels of height.
 class UnitProfile : public Component {
 public:
     static UnitProfile& Build(GameObject& parent, const Box& box);
