@@ -9,7 +9,6 @@
 #include "home/HomeControoler.h"
 #include "home/WindowLocks.h"
 #include "home/sound/SoundController.h"
-#include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Text.h"
@@ -103,20 +102,19 @@ void TyutorealControoler::CallShowText(int num) {
 }
 
 bool TyutorealControoler::InstanceText() {
-    const GuideTexts::Pages& pages = GuideTexts::TalkPages();
-    const auto first = std::ranges::find(pages, nowID, &GuideTexts::Page::subject);
-    if (first == pages.end()) {
+    const int first = GuideTexts::FirstPage(GuideTexts::TalkPages(), nowID);
+    if (first == kNone) {
         // A talk that this language tells without pages is over as soon as it begins.
         CloseTyutorealList();
         return false;
     }
-    ShowText(static_cast<int>(first - pages.begin()));
+    ShowText(first);
     return true;
 }
 
 void TyutorealControoler::ShowText(int num) {
     const GuideTexts::Pages& pages = GuideTexts::TalkPages();
-    const auto ofThisTalk = [&](int row) { return row >= 0 && row < std::ssize(pages) && pages[row].subject == nowID; };
+    const auto ofThisTalk = [&](int row) { return GuideTexts::IsPageOf(pages, row, nowID); };
     nowTextNum = num;
     if (!ofThisTalk(num)) return CloseTyutorealList();
 

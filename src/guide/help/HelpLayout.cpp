@@ -1,3 +1,4 @@
+#include "data/Table.h"
 #include "guide/help/HelpControoler.h"
 #include "guide/help/HelpLook.h"
 #include "state/text/LocaraizeText.h"
@@ -60,8 +61,8 @@ private:
     // A topic is known in the list by the picture of its first page.
     static Sprite FirstPicture(int topic) {
         const GuideTexts::Pages& pages = GuideTexts::HelpPages();
-        const auto first = std::ranges::find(pages, topic, &GuideTexts::Page::subject);
-        return first != pages.end() && !first->picture.empty() ? Sprite(first->picture) : Sprite("Menu/Help");
+        const int first = GuideTexts::FirstPage(pages, topic);
+        return first != kNone && !pages[first].picture.empty() ? Sprite(pages[first].picture) : Sprite("Menu/Help");
     }
 
     static constexpr float kEntryHeight = 128;
