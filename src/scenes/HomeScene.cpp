@@ -8,6 +8,8 @@
 #include "home/purse/GoldCounter.h"
 #include "home/review/ScialWindow.h"
 #include "home/settings/SettingWindow.h"
+#include "home/shop/ShopKeeperPanel.h"
+#include "home/upgrades/MusouPowerWindow.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/Scenes.h"
 #include "state/hub/SettingManerger.h"
@@ -43,6 +45,8 @@ void BuildHomeScene() {
     home.dungeonControoler = DungeonControoler::Build(windows, home);
     home.loginWindow = LoginWindow::Build(windows, home);
     home.missiontWindow = MissiontWindowControoler::Build(windows, [&home] { home.CloseMissionWindow(); });
+    home.shopKeeperPanel = ShopKeeperPanel::Build(windows, home);
+    home.musouPowerWindow = MusouPowerWindow::Build(windows, [&home] { home.CloseMusouPowerWindow(); });
 
     // Recruiting. The unit list lies over it, to choose the units of select recruitment.
     GameObject& popups = ui::Canvas::Create("Popups", theme::Layer::Popups);
