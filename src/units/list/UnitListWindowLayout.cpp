@@ -115,7 +115,7 @@ private:
             *w_.buttonRow_, Box::Column(1, count, 10), Ui(UiText::Equipment), "ModeChangeButton",
             [](UnitListWindow& w) { w.ModeChangeButton(); }, theme::Tone::Slate);
         AddButton(
-            *w_.buttonRow_, Box::Column(2, count, 10), Ui(UiText::Remove), "AllEquipeParge",
+            *w_.buttonRow_, Box::Column(2, count, 10), Label("units.removeAll"), "AllEquipeParge",
             [](UnitListWindow& w) { w.AllEquipeParge(); }, theme::Tone::Red);
         AddButton(
             *w_.buttonRow_, Box::Column(3, count, 10), Ui(UiText::AutoEquip), "AutoEquipe",
