@@ -1,7 +1,6 @@
 // Bodies that the battle links against until the field's classes are in.
 #include "field/gimmicks/BunasTagetObj.h"
 #include "field/gimmicks/SpecialObjects.h"
-#include "field/look/EnemyPicture.h"
 #include "field/slot/SlotScript.h"
 
 void SlotScript::SetSlotCoin() {}
@@ -15,5 +14,3 @@ void BunasTagetObj::OnCollisionEnter(GameObject&) {}
 GameObject* SpecialObjects::Create(int) {
     return nullptr;
 }
-void EnemyPicture::OnCreate() {}
-void EnemyPicture::OnUpdate() {}
