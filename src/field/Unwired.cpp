@@ -1,10 +1,7 @@
 // Bodies that the battle links against until the field's classes are in.
 #include "field/gimmicks/BunasTagetObj.h"
 #include "field/gimmicks/SpecialObjects.h"
-#include "field/slot/SlotScript.h"
 
-void SlotScript::SetSlotCoin() {}
-void SlotScript::StopSlot() {}
 BunasTagetObj& BunasTagetObj::Create(Vec3) {
     return GameObject::Create().Add<BunasTagetObj>();
 }
