@@ -57,6 +57,7 @@ public:
 
     Handle<MaterialWindow> equipWindow;
     Handle<MaterialWindow> shopSellWindow;
+    Handle<OrbWindow> sellOrbWindow;  // The accessories' tab of the dismantle panel.
     Handle<MaterialWindow> kyoukaWindow;
     Handle<OrbWindow> orbWindow;
     Handle<BlackSmithWindow> blackSmithWindow;

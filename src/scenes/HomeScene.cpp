@@ -71,8 +71,9 @@ void BuildHomeScene() {
                                                               .homeBadge = home.blackSmithBage});
     home.equipWindow = MaterialWindow::Build(windows, ListMode::Equip, MaterialWindow::Origin::UnitDetail);
     home.orbWindow = OrbWindow::Build(windows, true);
-    home.shopSellWindow = MaterialWindow::Build(windows, ListMode::Dismantle, MaterialWindow::Origin::Blacksmith,
-                                                &OrbWindow::Build(windows, false));
+    home.sellOrbWindow = OrbWindow::Build(windows, false);
+    home.shopSellWindow =
+        MaterialWindow::Build(windows, ListMode::Dismantle, MaterialWindow::Origin::Blacksmith, home.sellOrbWindow);
     home.kyoukaWindow = MaterialWindow::Build(windows, ListMode::Strengthen, MaterialWindow::Origin::Strengthening);
     ItemKyoukaWindow& materialStep = ItemKyoukaWindow::Build(windows);
     EpuipeYesNoWindow& stoneStep = EpuipeYesNoWindow::Build(windows);

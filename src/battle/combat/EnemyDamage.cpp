@@ -3,6 +3,7 @@
 
 #include "battle/combat/BattleFanction.h"
 #include "battle/combat/BreakGauge.h"
+#include "battle/combat/EnemyPlate.h"
 #include "battle/combat/Fighting.h"
 #include "battle/hud/GameView.h"
 #include "battle/skills/SkillControoler.h"
@@ -125,6 +126,7 @@ void BattleFanction::EnemyDead() {
         enemy->Destroy();
     }
     gauge_.Hide();
+    plate_.Hide();
 }
 
 void BattleFanction::DoHeal(bool playerFlg, int64_t num, bool effFlg) {

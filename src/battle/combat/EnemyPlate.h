@@ -10,7 +10,9 @@ class EnemyPlate : public Component {
 public:
     static EnemyPlate& Build(GameObject& enemyRegion);
 
+    // Shown while an enemy stands in the room.
     void Show(int enemyID);
+    void Hide();
 
 private:
     ui::Image* mark_ = nullptr;

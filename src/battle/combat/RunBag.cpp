@@ -36,7 +36,7 @@ void BattleFanction::GetItem(int torejyarBoxRearty, int itemID, int rearty, bool
         GetState::getMaterialDataList.push_back(MaterialDataList::FromItem(record, res));
         if (!restored && Saved::AutoItemSellRarity() >= record.rearty) GameControoler::AutoItemSell(record.rearty);
     }
-    if (itemID == kNone) Hub().gameView->ShowGetItem(record, res);
+    if (GameView* view = Hub().gameView; view && itemID == kNone) view->ShowGetItem(record, res);
 }
 
 void BattleFanction::GetOrb(int torejyarBoxRearty, int orbID, int rearty, bool restored) {

@@ -26,7 +26,9 @@ public:
         ui::AddPanel(band, Box::Fill(-8), {look.rim.Lighter(0.3f), look.rim.Darker(0.3f), 0, 0, {}, {}, 30});
         GameObject& inside = ui::AddPanel(band, Box::Fill(0, 10, 0, 10), {look.top, look.bottom});
         inside.Add<ui::Clip>();
-        ui::AddImage(inside, Box::Fill(), "Effect/SpeedLines", look.glow.WithAlpha(0.35f)).additive = true;
+        ui::Image& lines = ui::AddImage(inside, Box::Fill(), "Effect/SpeedLines", look.glow.WithAlpha(0.35f));
+        lines.additive = true;
+        lines.fit = ui::Image::Fit::Cover;
         theme::AddHalo(inside, Box::Center(-120, 40, 1300, 1300), look.glow);
 
         GameObject& stage = inside.AddChild(Box::Fill(), "Stage");

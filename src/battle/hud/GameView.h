@@ -43,6 +43,8 @@ public:
     void EndCombo();
     // This run's best combo, once it beats the stored best; else 0.
     int MaxComboCount() const { return maxComboCount; }
+    // A run given up keeps no record.
+    void ForgetBestCombo() { maxComboCount = 0; }
 
     // Explains a skill while its owner is pressed. The slot may be the enemy's, and the skill kNone.
     void ShowSkillWindow(int skillID, int partyID);

@@ -11,6 +11,7 @@ class CharaWindowLayout {
 public:
     static constexpr float kFace = 176;
     static constexpr float kMark = 46;
+    static constexpr float kTop = 8;  // from the panel's top to the face's
 
     static CharaWindow& Build(GameObject& parent, const Box& box, int partyID) {
         GameObject& root = parent.AddChild(box, fmt::format("CharaWindow{}", partyID));
@@ -23,10 +24,11 @@ public:
         panel.shaken_ = &root.AddChild(Box::Fill(), "Shaken");
         panel.icon_ = &panel.shaken_->AddChild(Box::Fill(), "Icon");
         GameObject& icon = *panel.icon_;
+        const float faceY = -kTop - kFace / 2;  // Boxes place their centres.
         panel.skillOKMark_ =
-            &theme::AddHalo(icon, Box::Top(0, -kFace / 2 + 4, kFace * 1.55f, kFace * 1.55f), Color::Hex(0xffd86a));
-        ui::AddPanel(icon, Box::Top(0, -2, kFace + 12, kFace + 12), theme::kPlate);
-        panel.tile_ = &theme::AddTile(icon, Box::Top(0, -8, kFace, kFace));
+            &theme::AddHalo(icon, Box::Top(0, faceY, kFace * 1.6f, kFace * 1.6f), Color::Hex(0xffd86a));
+        ui::AddPanel(icon, Box::Top(0, faceY, kFace + 12, kFace + 12), theme::kPlate);
+        panel.tile_ = &theme::AddTile(icon, Box::Top(0, faceY, kFace, kFace));
 
         panel.countPlate_ = &ui::AddPanel(icon, Box::Bottom(0, 30, 150, 58), theme::kGildedPlate);
         panel.skillTurnText_ = &ui::AddText(*panel.countPlate_, Box::Fill(4), "", theme::kNumber.Sized(46));
@@ -38,8 +40,8 @@ public:
         ui::AddImage(*panel.linkMark_, Box::Fill(8), "Ui/Link");
         panel.linkMark_->SetActive(false);
 
-        panel.marks_ = &FighterMarks::Build(icon, Box::TopLeft(kFace / 2 + 4, -70, kFace - 8, kMark * 2 + 8),
-                                            Box::Top(0, 36, 150, 50), kMark);
+        panel.marks_ = &FighterMarks::Build(icon, Box::Top(0, -kTop - kMark - 6, kFace - 12, kMark * 2 + 4),
+                                            Box::Bottom(0, 92, 150, 46), kMark);
         panel.skillOKMark_->SetActive(false);
         return panel;
     }
