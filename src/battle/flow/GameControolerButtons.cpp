@@ -46,16 +46,21 @@ void GameControoler::GameSpeedButton() {
 }
 
 void GameControoler::CallAutoShot() {
-    GlobalParam::autoShotFlg = !GlobalParam::autoShotFlg;
-    if (GlobalParam::autoShotFlg) {
+    SetAutoShot(!GlobalParam::autoShotFlg);
+    Prefs::SetInt(Key::AutoShotFlg, GlobalParam::autoShotFlg ? 1 : 0);
+    Hub().soundController->SoundPlay(Sfx::Button);
+}
+
+void GameControoler::SetAutoShot(bool on) {
+    GlobalParam::autoShotFlg = on;
+    if (on) {
         StartRoutine("autoShot", AutoShot());
     } else {
         StopRoutine("autoShot");
     }
-    controls_->ShowAutoShot(GlobalParam::autoShotFlg);
-    if (Hub().tachArea) Hub().tachArea->SetActive(!GlobalParam::autoShotFlg);
-    Prefs::SetInt(Key::AutoShotFlg, GlobalParam::autoShotFlg ? 1 : 0);
-    Hub().soundController->SoundPlay(Sfx::Button);
+    controls_->ShowAutoShot(on);
+    // Taps shoot only while the shots are the player's.
+    if (Hub().tachArea) Hub().tachArea->SetActive(!on);
 }
 
 void GameControoler::AutoSkillButton() {
