@@ -121,6 +121,9 @@ public:
     void OpenGetUnitWindow();
     void OpenPickUpWindwWindow();
     void ClosePickUpWindwWindow();
+    // The door of the older recruiting, over the tavern.
+    void OpenDoorRecruiting();
+    void CloseDoorRecruiting();
 
     // The day: its login bonus, which can be doubled once, and its challenge dungeons, dated by the web.
     void GetServerTime(std::function<void(Clock::Time utc)> callback);

@@ -94,8 +94,8 @@ void YesNoButtonControoler::Button2() {
 }
 
 void YesNoButtonControoler::AllAccesaryPageButton() {
-    UnitList().AllAcceSallyPage();
     CloseYesNoWindow();
+    UnitList().AllAcceSallyPage();
 }
 
 UnitListWindow& YesNoButtonControoler::UnitList() {
