@@ -20,7 +20,9 @@ protected:
         Prefs::SetString(Key::SavePlayerVarrider, "0");
         game.Start();
         ASSERT_TRUE(WaitUntil([] { return Scene::Name() == "Battle" && GlobalParam::nowStep == STEP::GAME; }));
-        game.Wait(0.5);
+        // An empty shelf, so that no catch adds to what the test does.
+        for (GameObject* coin : Scene::FindAllWithTag("Coin")) coin->Destroy();
+        game.Wait(3.5);
     }
 
     static GameView& View() { return *Hub().gameView; }
