@@ -1,3 +1,4 @@
+#include "battle/combat/Fighting.h"
 #include "battle/flow/BattleControls.h"
 #include "battle/flow/GameControoler.h"
 #include "battle/party/CharaWindow.h"
@@ -41,8 +42,7 @@ void GameControoler::GameSpeedButton() {
     Prefs::SetInt(Key::GameSpeed, doubled ? 1 : 0);
     GlobalParam::gameSpeed = doubled ? kDoubleSpeed : kNormalButtonSpeed;
     controls_->ShowSpeed(doubled);
-    const bool ended = GlobalParam::nowStep == STEP::GAMECLEAR || GlobalParam::nowStep == STEP::GAMEOVER;
-    if (!ended && !GlobalParam::limitBreakFlg) TimeHold::RunAtGameSpeed();
+    if (!Fighting::RunIsOver() && !GlobalParam::limitBreakFlg) TimeHold::RunAtGameSpeed();
 }
 
 void GameControoler::CallAutoShot() {
