@@ -12,7 +12,6 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tween.h"
-#include "platform/ui/Control.h"
 #include "platform/ui/Text.h"
 #include "state/SaveKeys.h"
 #include "state/Saved.h"
@@ -31,7 +30,6 @@ using namespace GuideId;
 // The guide herself, who joins the party once the arena's last rank has been won.
 constexpr int kGuideUnit = 45;
 constexpr int kWelcomeGems = 100;
-constexpr float kClickGuard = 0.2f;
 constexpr float kLockLingers = 1;  // seconds after some talks before the home screen's windows open again
 
 bool HoldsTheBattle(int talk) {
@@ -64,41 +62,38 @@ HomeControoler* Home() {
 }  // namespace
 
 void TyutorealControoler::CallShowText(int num) {
-    if (GlobalParam::demoBattleFlg && num != DemoStart) return;
+    // A talk asked for while another is open is dropped, and leaves the open one as it is: its title, its window and
+    // the guide's pose.
+    if ((GlobalParam::demoBattleFlg && num != DemoStart) || tyutorealFlg) return;
 
     muted_ = !GlobalParam::audioFlg;
     Object().SetActive(true);
-    windowType = kGuideWindow;
-    if (figure_) {
-        figure_->SetActive(true);
-        for (Tween* tween : unitTW) tween->Restart();
-        TYutorealUnitNameText->SetText(LocaraizeText::Ui(UiText::GuideName));
-    }
+    figure_->SetActive(true);
+    for (Tween* tween : unitTW) tween->Restart();
+    TYutorealUnitNameText->SetText(LocaraizeText::Ui(UiText::GuideName));
     const bool inBattle = Scene::Name() == SceneName::Battle;
     if (inBattle) titletText->SetText(GuideTexts::TalkTitle(num));
     titleRibbon_->SetActive(inBattle && !titletText->GetText().empty());
-    if (hideObj) hideObj->SetActive(true);
+    hideObj->SetActive(true);
 
-    if (!tyutorealFlg) {
-        tyutorealFlg = true;
-        nowID = num;
-        if (num == Arena) {
-            ShowHand(HomeHand::DungeonButton, false);
-            ShowHand(HomeHand::ArenaTab, false);
-        }
-        if (AtTheForge(num)) windowType = kSmithWindow;
-        tmpStep = GlobalParam::nowStep;
-        if (!InstanceText()) return;
+    tyutorealFlg = true;
+    nowID = num;
+    if (num == Arena) {
+        ShowHand(HomeHand::DungeonButton, false);
+        ShowHand(HomeHand::ArenaTab, false);
+    }
+    windowType = AtTheForge(num) ? kSmithWindow : kGuideWindow;
+    tmpStep = GlobalParam::nowStep;
+    if (!InstanceText()) return;
 
-        if (HoldsTheBattle(num)) {
-            GlobalParam::nowStep = STEP::TYUTOREAL;
-            TimeHold::Take(TimeHold::Reason::Guide);
-        }
-        if (OverTheTavern(num)) ShowEach(Home()->gatyaControoler->hideObj, false);
-        if (AtTheForge(num)) {
-            if (hideObj) hideObj->SetActive(false);
-            ShowEach(Home()->blackSmithWindow->hideObj, false);
-        }
+    if (HoldsTheBattle(num)) {
+        GlobalParam::nowStep = STEP::TYUTOREAL;
+        TimeHold::Take(TimeHold::Reason::Guide);
+    }
+    if (OverTheTavern(num)) ShowEach(Home()->gatyaControoler->hideObj, false);
+    if (AtTheForge(num)) {
+        hideObj->SetActive(false);
+        ShowEach(Home()->blackSmithWindow->hideObj, false);
     }
     for (GameObject* window : textWindow) {
         if (window) window->SetActive(window == textWindow[windowType]);
@@ -113,13 +108,6 @@ bool TyutorealControoler::InstanceText() {
         CloseTyutorealList();
         return false;
     }
-    // A tap that closed the last window must not turn this talk's first page.
-    for (GameObject* button : {nextButton, BackButtonObj, closeButton})
-        button->Get<ui::Control>()->interactable = false;
-    Invoke("ClickActiveFlgOn", kClickGuard, [this] {
-        for (GameObject* button : {nextButton, BackButtonObj, closeButton})
-            button->Get<ui::Control>()->interactable = true;
-    });
     ShowText(static_cast<int>(first - pages.begin()));
     return true;
 }

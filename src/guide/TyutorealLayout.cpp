@@ -24,12 +24,10 @@ public:
         guide_.TYutorealUnitNameText =
             &AddNamePlate(*guide_.textWindow[TyutorealControoler::kGuideWindow], LocaraizeText::Ui(UiText::GuideName));
 
-        GameObject& forge = AddWindow(root, guide_.TextLabel[TyutorealControoler::kSmithWindow], inBattle);
-        guide_.textWindow[TyutorealControoler::kSmithWindow] = &forge;
-        AddSmith(forge);
+        guide_.textWindow[TyutorealControoler::kSmithWindow] = &AddForge(root, inBattle);
 
         AddButtons(root);
-        guide_.titleRibbon_ = &root.AddChild(Box::Bottom(0, kWindowTop + 40, 900, 112), "Title");
+        guide_.titleRibbon_ = &root.AddChild(Box::Bottom(0, kWindowTop + 110, 860, 112), "Title");
         guide_.titletText = &theme::AddRibbon(*guide_.titleRibbon_, Box::Fill(), {});
         guide_.titleRibbon_->SetActive(false);
     }
@@ -42,10 +40,11 @@ private:
     static constexpr Vec2 kFigure{760, 929};
     static constexpr float kButtonWidth = 330;
 
+    // Standing at the right, the feet behind the window.
+    static Box FigureBox() { return Box::Bottom(250, kWindowTop - 190 + kFigure.y / 2, kFigure.x, kFigure.y); }
+
     void AddFigure(GameObject& group) {
-        const float bottom = kWindowTop - 190;
-        GameObject& figure =
-            ui::AddImage(group, Box::Bottom(250, bottom + kFigure.y / 2, kFigure.x, kFigure.y), "People/Guide");
+        GameObject& figure = ui::AddImage(group, FigureBox(), "People/Guide");
         guide_.figure_ = &figure;
         for (int i = 0; i < GuideTexts::kFaces; ++i) {
             GameObject& face = ui::AddImage(figure, Box::Fill(), "People/Guide_" + std::to_string(i));
@@ -75,10 +74,15 @@ private:
         return ui::AddText(plate, Box::Fill(20, 6, 20, 6), name, theme::kHeading.OneLine());
     }
 
-    void AddSmith(GameObject& window) {
-        GameObject& smith = ui::AddImage(window, Box::TopRight(-170, 190, 340, 415), "People/Blacksmith");
-        smith.MoveToFront();
-        AddNamePlate(window, LocaraizeText::Label("guide.smith"));
+    // The blacksmith stands where the guide would, over a window of his own.
+    GameObject& AddForge(GameObject& root, bool inBattle) {
+        GameObject& forge = root.AddChild(Box::Fill(), "Forge");
+        ui::AddImage(forge, FigureBox(), "People/Blacksmith");
+        GameObject& words = AddWindow(forge, guide_.TextLabel[TyutorealControoler::kSmithWindow], inBattle);
+        AddNamePlate(words, LocaraizeText::Label("guide.smith"));
+        words.SetActive(true);
+        forge.SetActive(false);
+        return forge;
     }
 
     void AddButtons(GameObject& root) {

@@ -57,6 +57,7 @@ public:
 
     Handle<MaterialWindow> equipWindow;
     Handle<MaterialWindow> shopSellWindow;
+    Handle<OrbWindow> sellOrbWindow;  // The accessories' tab of the dismantle panel.
     Handle<MaterialWindow> kyoukaWindow;
     Handle<OrbWindow> orbWindow;
     Handle<BlackSmithWindow> blackSmithWindow;
@@ -120,6 +121,9 @@ public:
     void OpenGetUnitWindow();
     void OpenPickUpWindwWindow();
     void ClosePickUpWindwWindow();
+    // The door of the older recruiting, over the tavern.
+    void OpenDoorRecruiting();
+    void CloseDoorRecruiting();
 
     // The day: its login bonus, which can be doubled once, and its challenge dungeons, dated by the web.
     void GetServerTime(std::function<void(Clock::Time utc)> callback);

@@ -7,6 +7,8 @@
 #include "state/Saved.h"
 #include "state/hub/CallSinglton.h"
 #include "units/recruit/GatyaControoler.h"
+#include "units/recruit/PickUpCharaWindow.h"
+#include "units/recruit/UnitGatyaWindow.h"
 
 void HomeControoler::OpenGatyaWindow() {
     if (!Saved::GuideSeen(GuideId::BattleBasics)) return;
@@ -27,7 +29,7 @@ void HomeControoler::CloseGatyaWindow() {
 void HomeControoler::OpenPickUpWindwWindow() {
     if (SubWindowLock()) return;
     Hub().soundController->SoundPlay(Sfx::Button);
-    // TODO(recruiting): pickUpCharaWindow->OpenWindow();
+    pickUpCharaWindow->OpenWindow();
 
     SubWindowLock() = true;
 }
@@ -35,5 +37,18 @@ void HomeControoler::OpenPickUpWindwWindow() {
 void HomeControoler::ClosePickUpWindwWindow() {
     Hub().soundController->SoundPlay(Sfx::Close);
     SubWindowLock() = false;
-    // TODO(recruiting): pickUpCharaWindow->SetActive(false);
+    pickUpCharaWindow->SetActive(false);
+}
+
+void HomeControoler::OpenDoorRecruiting() {
+    if (SubWindowLock()) return;
+    SubWindowLock() = true;
+    unitGatyaWindow->StartGetPark();
+}
+
+// Back to the tavern, and on to the keeper's offer.
+void HomeControoler::CloseDoorRecruiting() {
+    SubWindowLock() = false;
+    gatyaControoler->ReOpen();
+    OpenGetUnitWindow();
 }

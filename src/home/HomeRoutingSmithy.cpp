@@ -31,9 +31,7 @@ void HomeControoler::CloseBlackSmithWindow() {
 }
 
 void HomeControoler::OpenSellWindow() {
-    if (!shopSellWindow) return;
-    Hub().soundController->SoundPlay(Sfx::Button);
-    shopSellWindow->OpenWindow(kNone, ListMode::Dismantle, kNone, kNone);
+    shopSellWindow->SellWindowChangeTabButton(0);
 
     SubWindowLock() = true;
 }
@@ -41,7 +39,7 @@ void HomeControoler::OpenSellWindow() {
 void HomeControoler::CloseSellWindow() {
     Hub().soundController->SoundPlay(Sfx::Close);
     SubWindowLock() = false;
-    if (shopSellWindow) shopSellWindow->SetActive(false);
+    shopSellWindow->SetActive(false);
 }
 
 void HomeControoler::OpenKyoukaWindow(int num) {

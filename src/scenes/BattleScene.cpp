@@ -3,9 +3,12 @@
 #include "battle/hud/EnemySkillButton.h"
 #include "battle/hud/GameView.h"
 #include "battle/hud/HudLayout.h"
+#include "battle/party/CharaWindow.h"
 #include "field/BattleField.h"
+#include "guide/TyutorealControoler.h"
 #include "scenes/Scenes.h"
 #include "state/hub/SettingManerger.h"
+#include "theme/Widgets.h"
 
 void BuildBattleScene() {
     SettingManerger& hub = BuildHub();
@@ -16,6 +19,8 @@ void BuildBattleScene() {
     hub.gameView = view;
     hub.limitBreakButton = view.LimitBreakButtonObject();
     BuildCombatants(hub, hud);
+    // The guide points at the first unit's panel once a skill is ready.
+    hub.tyutorealControoler->tyutorealHand[0] = theme::AddPointingHand(hub.charaWindow[0]->Object());
     EnemySkillButton::Build(hud.enemy, HudLayout::kEnemySkillButton);
     hub.gameControoler = GameControoler::Build(hud);
 }

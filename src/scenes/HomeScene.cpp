@@ -21,6 +21,9 @@
 #include "units/orbs/OrbWindow.h"
 #include "units/party/PartyWindow.h"
 #include "units/recruit/GatyaControoler.h"
+#include "units/recruit/PickUpCharaWindow.h"
+#include "units/recruit/UnitGatyaWindow.h"
+#include "units/shop/SideShop.h"
 #include "units/smithy/BlackSmithWindow.h"
 
 void BuildHomeScene() {
@@ -55,24 +58,33 @@ void BuildHomeScene() {
 
     // Recruiting.
     GameObject& popups = ui::Canvas::Create("Popups", theme::Layer::Popups);
+    SideShop& sideShop = SideShop::Build(popups);
     GatyaControoler& tavern =
         GatyaControoler::Build(windows, popups,
                                {.close = [&home] { home.CloseGatyaWindow(); },
-                                .showMissions = [&home] { home.guildMissiontWindow->OpenWindow(); }});
+                                .showMissions = [&home] { home.guildMissiontWindow->OpenWindow(); },
+                                .openDoor = [&home] { home.OpenDoorRecruiting(); },
+                                .openFeatured = [&home] { home.OpenPickUpWindwWindow(); },
+                                .openSideShop = [&sideShop] { sideShop.OpenWindow(0); }});
     home.guildMissiontWindow = MissiontWindowControoler::BuildInto(*tavern.missionPlate);
     home.gatyaControoler = tavern;
+    home.unitGatyaWindow = UnitGatyaWindow::Build(windows, [&home] { home.CloseDoorRecruiting(); });
+    home.pickUpCharaWindow = PickUpCharaWindow::Build(windows, [&home] { home.ClosePickUpWindwWindow(); });
     home.getItemEffectWindow = tavern.getItemEffectWindow =
         GetItemEffectWindow::Build({"GatyaControoler.GetOrbButton", [&tavern] { tavern.GetOrbButton(); }},
                                    {"GatyaControoler.CloseGetOrbWindow", [&tavern] { tavern.CloseGetOrbWindow(); }});
 
     // Equipment and the blacksmith.
-    home.blackSmithWindow = BlackSmithWindow::Build(windows, {.close = [&home] { home.CloseBlackSmithWindow(); },
-                                                              .openDismantle = [&home] { home.OpenSellWindow(); },
-                                                              .homeBadge = home.blackSmithBage});
+    BlackSmithWindow& smithy = BlackSmithWindow::Build(windows, {.close = [&home] { home.CloseBlackSmithWindow(); },
+                                                                 .openDismantle = [&home] { home.OpenSellWindow(); },
+                                                                 .homeBadge = home.blackSmithBage});
+    home.blackSmithWindow = smithy;
+    home.getItemEffectWindow->onRevealed = [&smithy] { smithy.ShowHaveGatyaPointWindow(); };
     home.equipWindow = MaterialWindow::Build(windows, ListMode::Equip, MaterialWindow::Origin::UnitDetail);
     home.orbWindow = OrbWindow::Build(windows, true);
-    home.shopSellWindow = MaterialWindow::Build(windows, ListMode::Dismantle, MaterialWindow::Origin::Blacksmith,
-                                                &OrbWindow::Build(windows, false));
+    home.sellOrbWindow = OrbWindow::Build(windows, false);
+    home.shopSellWindow =
+        MaterialWindow::Build(windows, ListMode::Dismantle, MaterialWindow::Origin::Blacksmith, home.sellOrbWindow);
     home.kyoukaWindow = MaterialWindow::Build(windows, ListMode::Strengthen, MaterialWindow::Origin::Strengthening);
     ItemKyoukaWindow& materialStep = ItemKyoukaWindow::Build(windows);
     EpuipeYesNoWindow& stoneStep = EpuipeYesNoWindow::Build(windows);

@@ -82,12 +82,16 @@ TEST_F(BattleRunTest, ARunKilledInItsSecondRoomResumesThere) {
     StartRun();
     GlobalParam::PlayerHP = 17;
     BeatEnemy();
+    const int enemy = GlobalParam::enemyID;
+    ASSERT_NE(enemy, kNone);
     KillAndRestart();
     ASSERT_TRUE(WaitUntil([] { return InStep(STEP::GAME); }));
     EXPECT_EQ(GlobalParam::nowRoomID, 1);
     EXPECT_EQ(GlobalParam::PlayerHP, 17);
     EXPECT_FALSE(GlobalParam::bossFlg);
     EXPECT_TRUE(Shows("1 Remaining"));
+    EXPECT_EQ(GlobalParam::enemyID, enemy);
+    EXPECT_EQ(GlobalParam::EnemyHP, GlobalParam::EnemyMaxHP);
 }
 
 TEST_F(BattleRunTest, ADefeatOffersNoNextFloorAndLeadsHome) {
@@ -99,6 +103,14 @@ TEST_F(BattleRunTest, ADefeatOffersNoNextFloorAndLeadsHome) {
     Press("ResultWindow.ShowRanking");
     EXPECT_TRUE(CanPress("BattleStastuWindow.CloseWindow"));
     Press("BattleStastuWindow.CloseWindow");
+    // The ranking is drawn up again at every opening.
+    GlobalParam::totalDamage[1] = 1500;
+    Press("ResultWindow.ShowRanking");
+    EXPECT_TRUE(Shows("1.5k"));
+    Press("BattleStastuWindow.CloseWindow");
+    Press("ResultWindow.ShowFinds");
+    EXPECT_TRUE(Shows("Nothing was found on this run."));
+    Press("FindsWindow.CloseWindow");
     Press("GameControoler.BackHomeButton:0");
     EXPECT_TRUE(WaitUntil([] { return Scene::Name() == "Home"; }));
 }

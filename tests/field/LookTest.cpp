@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "FieldScene.h"
+#include "field/slot/SlotScript.h"
 
 namespace {
 
@@ -20,6 +21,9 @@ TEST_F(Look, DISABLED_FreshField) {
         game.Wait(0.5);
     }
     EXPECT_FALSE(game.Shot(Picture("after30")));
+    Field().slotScript->SetSlotCoin();
+    game.Wait(2.1);
+    EXPECT_FALSE(game.Shot(Picture("slot")));
 }
 
 }  // namespace

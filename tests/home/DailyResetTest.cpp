@@ -127,6 +127,15 @@ protected:
     }
 
     bool LoginWindowShows() { return CanPress("HomeControoler.CloseLogionButton"); }
+
+    // The loopback server answers in real time, however fast the game's frames go.
+    bool WaitForTheWeb(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 5000 && !condition(); ++frame) {
+            game.Frame();
+            usleep(1000);
+        }
+        return condition();
+    }
 };
 
 TEST_F(LoginBonusTest, OneBonusADayWhichTheWebDatesAndWhichCanBeDoubledOnce) {
@@ -134,7 +143,7 @@ TEST_F(LoginBonusTest, OneBonusADayWhichTheWebDatesAndWhichCanBeDoubledOnce) {
     Links::Set("connectivityCheck", server.Url("/generate_204"));
     Web::SetOffline(false);
     game.Start();
-    ASSERT_TRUE(WaitUntil([&] { return LoginWindowShows(); }, 5));
+    ASSERT_TRUE(WaitForTheWeb([&] { return LoginWindowShows(); }));
     Web::SetOffline(true);
     EXPECT_EQ(Prefs::GetString(Key::LastRewardDateUTC), "2026-01-16");
     EXPECT_EQ(GlobalParam::haveGem, 500);
@@ -152,7 +161,7 @@ TEST_F(LoginBonusTest, OneBonusADayWhichTheWebDatesAndWhichCanBeDoubledOnce) {
     // The same day again, though the device's clock is a day behind the web.
     Web::SetOffline(false);
     KillAndRestart();
-    ASSERT_TRUE(WaitUntil([&] { return server.Requests().size() == 2; }, 5));
+    ASSERT_TRUE(WaitForTheWeb([&] { return server.Requests().size() == 2; }));
     for (int frame = 0; frame < 100; ++frame) {
         game.Frame();
         usleep(1000);

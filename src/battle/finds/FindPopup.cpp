@@ -37,7 +37,7 @@ void FindPopup::ShowKept(int rarity, const std::string& name) {
     }
     tile_->Object().SetActive(true);
     name_->SetText(name);
-    name_->SetColor(theme::reartyColor(rarity).Lighter(0.35f));
+    name_->SetColor(theme::reartyColor(rarity).Lighter(0.65f));
     back_->color = theme::reartyBackColor(rarity).Lighter(0.5f);
     StartRoutine("offGetItem", OffGetItem());
 }
@@ -104,14 +104,16 @@ public:
     static FindPopup& Build(GameObject& canvas) {
         GameObject& root = canvas.AddChild(Box::Fill(), "Finds");
         auto& popup = root.Add<FindPopup>();
-        GameObject& window = root.AddChild(Box::TopLeft(330, -760, 620, 170));
+        // The window slides within a holder, which keeps its place.
+        GameObject& holder = root.AddChild(Box::TopLeft(330, -760, 620, 170));
+        GameObject& window = holder.AddChild(Box::Fill());
         popup.window_ = &window;
         popup.back_ = &window.Add<ui::Panel>(theme::kGildedPlate);
         popup.tile_ = &theme::AddTile(window, Box::Left(85, 0, 140, 140));
         popup.name_ = &ui::AddText(window, Box::Fill(170, 14, 20, 14), {}, theme::kBody.Left().Sized(40));
         window.SetActive(false);
 
-        GameObject& gain = ui::AddPanel(root, Box::Center(0, 300, 520, 150), theme::kGildedPlate);
+        GameObject& gain = ui::AddPanel(root, Box::Center(0, -60, 520, 150), theme::kGildedPlate);
         popup.gain_ = &gain;
         popup.gainIcon_ = &ui::AddImage(gain, Box::Left(90, 0, 120, 120));
         popup.gainText_ = &ui::AddText(gain, Box::Fill(170, 0, 30, 0), {}, theme::kNumber.Sized(64).Left());

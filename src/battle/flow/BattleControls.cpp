@@ -85,6 +85,10 @@ void BattleControls::ShowAutoSkill(bool on) {
     ShowSwitch(*autoSkill_, on);
 }
 
+void BattleControls::FadeIn() {
+    blackSeet_->Lift();
+}
+
 void BattleControls::FadeOut() {
     blackSeet_->Lower(kFadeSeconds);
 }

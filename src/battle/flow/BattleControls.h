@@ -19,6 +19,7 @@ public:
     void ShowAutoButtons(bool shown);
     void ShowAutoShot(bool on);
     void ShowAutoSkill(bool on);
+    void FadeIn();
     void FadeOut();
 
 private:

@@ -55,6 +55,7 @@ GameControoler& GameControoler::Build(const HudLayout::Regions& hud) {
 // Every load of the scene starts here: a new run, the next floor or round, and a resumed run alike.
 void GameControoler::OnCreate() {
     Device::KeepScreenAwake(true);
+    controls_->FadeIn();
     TimeHold::Reset();
     GlobalParam::demoBattleFlg = Saved::Flag(Key::DemoFlg);
     controls_->ShowPause(!GlobalParam::demoBattleFlg);

@@ -42,7 +42,7 @@ constexpr int64_t kEnemyBarFastestFloor = 500000;
 constexpr int64_t kEnemyBarFastestShare = 90;
 constexpr float kComboTimeOut = 3;
 constexpr std::string_view kBarrierColour = "f5a530";
-constexpr Color kReady{1, 0, 0, 1};
+constexpr Color kReady = Color::Hex(0xd01010);
 
 double Ratio(int64_t current, int64_t max) {
     return max <= 0 ? 0 : std::min(static_cast<double>(current) / static_cast<double>(max), 1.0);
@@ -61,6 +61,7 @@ int64_t GameView::MoveTowardsLong(int64_t current, int64_t target, int64_t maxDe
 
 void GameView::OnStart() {
     tmpPlayerHP = GlobalParam::PlayerHP;
+    ShowHPBar(Bars::PartyHP, GlobalParam::PlayerMaxHP, tmpPlayerHP);
     ShowLimitText(GlobalParam::nowLimitBreakPoint);
     if (GlobalParam::charengeDungeonFlg) {
         const int cut = RunGround::Challenge()[ChallengeCol::BurstTimeCut];
@@ -198,8 +199,9 @@ void GameView::ShowRoomsLabel(std::string_view text) {
 void GameView::ShowEnemyBroken(bool broken) {
     Tween::Kill("EnemyBroken");
     enemyBar_.fill->color = broken ? Color::Hex(0xffb347) : kWhite;
-    enemyHPBar_->scale = Vec3(1);
-    if (broken) Tween::On(*enemyHPBar_).Scale(1, 1.04f, 0.35f, Ease::InOutSine).Yoyo().Id("EnemyBroken");
+    GameObject& track = *enemyBar_.fill->Object().Parent()->Parent();
+    track.scale = Vec3(1);
+    if (broken) Tween::On(track).Scale(1, 1.04f, 0.35f, Ease::InOutSine).Yoyo().Id("EnemyBroken");
 }
 
 void GameView::ShowCombo() {
@@ -256,7 +258,7 @@ void GameView::ShowSkillWindow(int skillID, int partyID) {
     const bool enemy = partyID == GlobalParam::kEnemySlot;
     nameText->Object().SetActive(!enemy);
     CTTextObj->SetActive(true);
-    skillText[2]->SetColor(theme::kCream);
+    skillText[2]->SetColor(theme::kInk);
     if (!enemy) nameText->SetText(LocaraizeText::UnitName(GlobalParam::PartyUnitID[partyID]));
 
     if (!PlayerData::SkillDatas.Has(skillID)) {

@@ -43,6 +43,8 @@ public:
     void EndCombo();
     // This run's best combo, once it beats the stored best; else 0.
     int MaxComboCount() const { return maxComboCount; }
+    // A run given up keeps no record.
+    void ForgetBestCombo() { maxComboCount = 0; }
 
     // Explains a skill while its owner is pressed. The slot may be the enemy's, and the skill kNone.
     void ShowSkillWindow(int skillID, int partyID);
@@ -137,6 +139,7 @@ private:
     enum TextObject : int { Title, Boss, Clear, Lost, RoundWon, ArenaWon, Backdrop, TextCount };
     std::array<GameObject*, TextCount> gametext{};
     ui::Text* titleText_ = nullptr;
+    ui::Image* titleBanner_ = nullptr;
 
     // The burst.
     std::array<GameObject*, 2> limitBreakObj{};  // the gauge, and the button's panel

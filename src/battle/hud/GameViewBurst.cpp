@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/flow/GameControoler.h"
 #include "battle/hud/GameView.h"
 #include "data/UnitPlacement.h"
@@ -26,6 +28,7 @@ constexpr float kDrainPerSecond = 100;
 constexpr float kSlowTail = 25;
 constexpr float kSlowMotion = 0.3f;
 constexpr float kGlowFade = 0.5f;
+constexpr float kCutInSpacing = 240;
 
 int& PusherSpeed() {
     return GlobalParam::DoSkillParam[SkillType::PusherSpeed][GlobalParam::kPartySide];
@@ -53,18 +56,23 @@ void GameView::LimitBreakRedy() {
 void GameView::LimitBreakButton() {
     if (GlobalParam::nowStep != STEP::GAME || !TimeHold::IsAtGameSpeed() || GlobalParam::limitBreakFlg) return;
     limitBreakTextObj->SetActive(true);
+    breakText->SetActive(false);
     if (Hub().tachArea) Hub().tachArea->SetActive(false);
     TimeHold::Take(TimeHold::Reason::Burst);
     auto& sound = *Hub().soundController;
     sound.SoundPlay(Sfx::LimitBreak);
     sound.SwichtBGMC(Bgm::LimitBreak);
 
+    const auto members =
+        static_cast<float>(std::ranges::count_if(GlobalParam::PartyUnitID, [](int unit) { return unit != kNone; }));
     for (int slot = 0; slot < GlobalParam::kPartySize; ++slot) {
         ui::Image& picture = *limitBreakUnit[slot];
-        GameObject& window = *picture.Object().Parent();
+        GameObject& window = *picture.Object().Parent()->Parent();
         const int unit = GlobalParam::PartyUnitID[slot];
         window.SetActive(unit != kNone);
         if (unit == kNone) continue;
+        // The windows of the party stand side by side in the middle.
+        window.position.x = kCutInSpacing * (static_cast<float>(slot) - (members - 1) / 2);
         const auto& place = TextData::UnitLimitBreakEffData[unit];
         picture.sprite = Hub().GetSprite(unit, SpriteType::Unit);
         picture.SetNativeSize();

@@ -1,5 +1,6 @@
 #include "battle/finds/FindPopup.h"
 #include "battle/hud/GameView.h"
+#include "platform/ui/Element.h"
 #include "state/GlobalParam.h"
 #include "state/text/LocaraizeText.h"
 #include "theme/Theme.h"
@@ -55,8 +56,9 @@ private:
     }
 
     void AddEnemyBar() {
+        // The whole of the enemy's region comes and goes with the enemy.
         GameObject& bar = hud_.enemy.AddChild(Box::Fill(), "EnemyBar");
-        view_.enemyHPBar_ = &bar;
+        view_.enemyHPBar_ = &hud_.enemy;
         ui::AddPanel(bar, HudLayout::kEnemyPlate, theme::kPlate);
         view_.enemyBar_.fill = &theme::AddBar(bar, HudLayout::kEnemyHpBar, kEnemyHp);
         GameObject& track = *view_.enemyBar_.fill->Object().Parent();
@@ -142,7 +144,7 @@ private:
         view_.CTTextObj = &count;
         ui::AddText(count, Box::Fill(0, 0, 110, 0), LocaraizeText::Ui(UiText::SkillCount),
                     theme::kReading.Sized(38).Right());
-        view_.skillText[2] = &ui::AddText(count, Box::Right(-50, 0, 100, 70), {}, theme::kNumber.Sized(52));
+        view_.skillText[2] = &ui::AddText(count, Box::Right(-50, 0, 100, 70), {}, theme::kReading.Sized(56).OneLine());
         window.SetActive(false);
 
         GameObject& leader = ui::AddPanel(hud_.popups, Box::Bottom(0, 1330, 1120, 360), theme::kGildedPlate);
@@ -156,9 +158,14 @@ private:
 
     void AddGameTexts() {
         auto& texts = view_.gametext;
-        GameObject& backdrop = ui::AddPanel(hud_.popups, Box::CenterBand(120, 520),
-                                            {theme::kNight.WithAlpha(0), theme::kNight.WithAlpha(0), 0});
-        backdrop.AddChild(Box::Fill()).Add<ui::Panel>(ui::PanelStyle::Flat(theme::kNight.WithAlpha(0.7f)));
+        // The title lies on a dark band between two gilt rules, over the banner of the place.
+        GameObject& backdrop = hud_.popups.AddChild(Box::CenterBand(120, 560), "TitleBand");
+        ui::AddPanel(backdrop, Box::Fill(), ui::PanelStyle::Flat(theme::kNight.WithAlpha(0.78f)));
+        view_.titleBanner_ = &ui::AddImage(backdrop, Box::Fill(0, 20, 0, 20));
+        view_.titleBanner_->fit = ui::Image::Fit::Cover;
+        view_.titleBanner_->color = kWhite.WithAlpha(0.35f);
+        ui::AddPanel(backdrop, Box::TopBand(0, 8), ui::PanelStyle::Flat(theme::kGold));
+        ui::AddPanel(backdrop, Box::BottomBand(0, 8), ui::PanelStyle::Flat(theme::kGold));
         texts[GameView::Backdrop] = &backdrop;
         view_.titleText_ =
             &ui::AddText(hud_.popups, Box::Center(0, 120, 1160, 440), {}, theme::kTitle.Sized(96).Outlined(8));
@@ -176,20 +183,32 @@ private:
     }
 
     void AddBurstCutIn() {
-        GameObject& pulse = hud_.top.AddChild(Box::Fill(), "BurstGlow");
+        GameObject& pulse = hud_.field.AddChild(Box::Fill(), "BurstGlow");
         ui::AddPanel(pulse, Box::TopBand(0, 260), {kBurst.WithAlpha(0.45f), kBurst.WithAlpha(0)});
         ui::AddPanel(pulse, Box::BottomBand(0, 260), {kBurst.WithAlpha(0), kBurst.WithAlpha(0.45f)});
+        ui::Image& lines = ui::AddImage(pulse, Box::Fill(), "Effect/SpeedLines", kBurst.WithAlpha(0.55f));
+        lines.fit = ui::Image::Fit::Cover;
+        lines.additive = true;
+        theme::Pulse(lines.Object(), 1.04f);
         view_.concwntRateEff = &pulse;
         pulse.SetActive(false);
 
+        // A tap starts the burst at once; else it starts when the cut-in has been seen.
         GameObject& cutIn = hud_.popups.AddChild(Box::Fill(), "BurstCutIn");
-        ui::BlockTaps(cutIn);
+        ui::AddButton(cutIn, Box::Fill(), "GameView.StartLimitBreak", [&view = view_] { view.StartLimitBreak(); });
         ui::AddPanel(cutIn, Box::Fill(), theme::kScrim);
         ui::AddPanel(cutIn, Box::CenterBand(80, 900),
                      {Color::Hex(0x5c1d00, 0.92f), Color::Hex(0x1e0800, 0.92f), 0, 6, kBurst, theme::kBronze});
+        // A tall window for each unit, its face in the middle.
         for (int slot = 0; slot < GlobalParam::kPartySize; ++slot) {
-            const float x = -440 + 220.f * static_cast<float>(slot);
-            view_.limitBreakUnit[slot] = &ui::AddImage(cutIn, Box::Center(x, 80, 420, 840));
+            const float x = -480 + 240.f * static_cast<float>(slot);
+            GameObject& window =
+                ui::AddPanel(cutIn, Box::Center(x, 80, 226, 820),
+                             {kBurst.Lighter(0.2f), Color::Hex(0x5c1d00), 18, 5, theme::kPaleGold, theme::kBronze, 16})
+                    .Object();
+            GameObject& clip = window.AddChild(Box::Fill(6));
+            clip.Add<ui::Clip>();
+            view_.limitBreakUnit[slot] = &ui::AddImage(clip, Box::Center(0, 0, 10, 10));
         }
         ui::AddText(cutIn, Box::Center(0, -470, 1200, 200), Label("battle.burstAttack"),
                     theme::kBanner.Colored(kBurst));

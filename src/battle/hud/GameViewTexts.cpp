@@ -8,6 +8,7 @@
 #include "field/look/FieldDimensions.h"
 #include "home/sound/SoundController.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "state/GlobalParam.h"
 #include "state/SaveKeys.h"
@@ -27,11 +28,18 @@ constexpr float kExitSeconds = 1;
 constexpr float kWarningBeat = 0.5f;
 constexpr float kDoorOpenSeconds = 0.75f;
 
+const char* BannerOfRun() {
+    if (GlobalParam::charengeDungeonFlg) return "Banner/Challenge";
+    if (GlobalParam::togijyouFlg) return "Banner/Arena";
+    if (GlobalParam::ferverDungeonFlg) return "Banner/Treasury";
+    return "Banner/Tower";
+}
+
 std::string TitleOfRun() {
     if (GlobalParam::charengeDungeonFlg)
         return Ui(UiText::TrialZone) + "\n" + LocaraizeText::CharengeDungeonName(RunGround::Floor());
     if (GlobalParam::togijyouFlg) {
-        return fmt::format("{} LEVEL{}\n{}", Ui(UiText::ArenaName), RunGround::ArenaRank()[ArenaCol::Level],
+        return fmt::format("{} LEVEL {}\n{}", Ui(UiText::ArenaName), RunGround::ArenaRank()[ArenaCol::Level],
                            Ui(UiText::ArenaFirst + RunGround::ArenaRound()));
     }
     if (GlobalParam::ferverDungeonFlg) return Ui(UiText::Treasury);
@@ -64,6 +72,7 @@ Routine GameView::ShowGameText(GameText type) {
             gametext[Backdrop]->SetActive(true);
             gametext[Backdrop]->alpha = 1;
             titleText_->SetText(TitleOfRun());
+            titleBanner_->sprite = BannerOfRun();
             Enter(*gametext[Title]);
             co_await WaitSeconds(kShownSeconds);
             Leave(*gametext[Title]);

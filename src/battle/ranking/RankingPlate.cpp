@@ -21,11 +21,11 @@ RankingPlate& RankingPlate::Build(GameObject& parent, const Box& box, int place)
     const Color medal = place < std::ssize(kPlaceColours) ? kPlaceColours[place] : theme::kMist;
     ui::AddText(plate, Box::Left(50, 0, 80, 90), std::to_string(place + 1), theme::kTitle.Sized(64).Colored(medal));
     row.icon_ = &theme::AddTile(plate, Box::Left(180, 0, 170, 170));
-    row.level_ = &ui::AddText(plate, Box::TopLeft(340, -36, 160, 50), {}, theme::kCaption.Left());
-    row.name_ = &ui::AddText(plate, Box::TopLeft(560, -36, 320, 54), {}, theme::kBody.Left().OneLine());
-    row.stars_ = &theme::AddStars(plate, Box::TopRight(-110, -36, 170, 44), kUnitRarities);
-    row.timeBar = &theme::AddBar(plate, Box::BottomLeft(555, 50, 610, 40), theme::kBad);
-    row.damage_ = &ui::AddText(plate, Box::BottomLeft(555, 100, 610, 54), {}, theme::kNumber.Sized(44).Right());
+    row.level_ = &ui::AddText(plate, Box::TopLeft(365, -40, 150, 50), {}, theme::kCaption.Left());
+    row.name_ = &ui::AddText(plate, Box::TopLeft(650, -40, 400, 54), {}, theme::kBody.Left().OneLine());
+    row.stars_ = &theme::AddStars(plate, Box::TopRight(-100, -40, 150, 40), kUnitRarities);
+    row.damage_ = &ui::AddText(plate, Box::BottomLeft(645, 96, 700, 54), {}, theme::kNumber.Sized(44).Right());
+    row.timeBar = &theme::AddBar(plate, Box::BottomLeft(645, 46, 700, 38), theme::kBad);
     return row;
 }
 

@@ -17,6 +17,7 @@
 #include "state/records/Inventory.h"
 #include "state/text/LocaraizeText.h"
 #include "theme/Motion.h"
+#include "theme/Tile.h"
 
 using LocaraizeText::Colored;
 using LocaraizeText::Label;
@@ -72,6 +73,16 @@ void ResultWindow::Fill(Kind kind) {
                                         Colored(GlobalParam::GetNum(gold), kValueColour), Label("result.finds"),
                                         Colored(static_cast<int64_t>(bag.size()), kValueColour), Label("result.damage"),
                                         Colored(GlobalParam::GetNum(damage), kValueColour)));
+    for (int i = 0; i < kPreviewTiles; ++i) {
+        theme::Tile& tile = *preview_[kind][i];
+        tile.Object().SetActive(i < std::ssize(bag) && !bag[i].IsStone());
+        if (!tile.Object().IsActive()) continue;
+        if (bag[i].IsOrb()) {
+            tile.ShowOrb(bag[i].ID, bag[i].rearty);
+        } else {
+            tile.ShowItem(bag[i].ID, bag[i].rearty);
+        }
+    }
 }
 
 void ResultWindow::HideAll() {

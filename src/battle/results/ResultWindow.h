@@ -44,6 +44,9 @@ private:
 
     std::array<GameObject*, KindCount> windows_{};
     std::array<ui::Text*, KindCount> summary_{};
+    // The first finds, at a glance.
+    static constexpr int kPreviewTiles = 5;
+    std::array<std::array<theme::Tile*, kPreviewTiles>, KindCount> preview_{};
     std::array<GameObject*, ExitButtonCount> nextFloorButton{};
     int shown_ = -1;
     FindsWindow* finds_ = nullptr;

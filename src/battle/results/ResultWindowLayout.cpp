@@ -52,11 +52,16 @@ private:
         GameObject& well = ui::AddPanel(body, Box::TopBand(290, 300, 60), theme::kWell);
         result_.summary_[kind] = &ui::AddText(well, Box::Fill(40, 20, 40, 20), {}, theme::kBody.Sized(48));
 
-        GameObject& more = body.AddChild(Box::TopBand(640, 140, 60));
+        GameObject& more = body.AddChild(Box::TopBand(815, 140, 60));
         theme::AddButton(more, Box::Column(0, 2, 30), Ui(UiText::AcquiredItems), "ResultWindow.ShowFinds",
                          [&result = result_] { result.ShowFinds(); });
         theme::AddButton(more, Box::Column(1, 2, 30), Ui(UiText::DamageRanking), "ResultWindow.ShowRanking",
                          [&result = result_] { result.ShowRanking(); });
+        GameObject& preview = body.AddChild(Box::TopBand(612, 170, 60));
+        for (int i = 0; i < ResultWindow::kPreviewTiles; ++i) {
+            const float x = 180.f * (static_cast<float>(i) - (ResultWindow::kPreviewTiles - 1) / 2.f);
+            result_.preview_[kind][i] = &theme::AddTile(preview, Box::Center(x, 0, 160, 160));
+        }
         window.root.SetActive(false);
         exits_ = &body.AddChild(Box::BottomBand(50, 160, 60));
         return *exits_;

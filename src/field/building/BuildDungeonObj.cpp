@@ -76,7 +76,6 @@ void BuildDungeonObj::OnStart() {
     if (hub.gameView) hub.gameView->doorTween = parts_.doorTweens;
     hub.doorTween = parts_.doorTweens;
     hub.wallObj = walls_;
-    if (hub.skillControoler) hub.skillControoler->wallObj = walls_;
     hub.enemyObjBuildPos = enemyObjBuildPos_;
     hub.giarPos = giarPos_;
     hub.giarScripts.assign(GearId::Count, nullptr);

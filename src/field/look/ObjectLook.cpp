@@ -269,7 +269,7 @@ constexpr char kFaceName[] = "Face";
 Shape ShapeOf(int objectId) {
     switch (objectId) {
         case ObjectId::TreasureBox:
-        case ObjectId::GoldChest: return {Kind::Box, {0.26f, 0.26f, 0.38f}};
+        case ObjectId::GoldChest: return {Kind::Box, {0.24f, 0.24f, 0.3f}};
         case ObjectId::SmallJewel:
         case ObjectId::MidJewel: return {Kind::Cylinder, {0.2f, 0.12f, 0.2f}};
         case ObjectId::Gem: return {Kind::Cylinder, {0.2f, 0.16f, 0.2f}};

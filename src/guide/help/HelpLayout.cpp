@@ -73,7 +73,7 @@ private:
 HelpControoler& HelpControoler::Build(GameObject& canvas, std::function<void()> close,
                                       std::function<void()> showPrivacyPolicy) {
     const theme::Window frame =
-        theme::AddWindow(canvas, {Label("help.title"), {}, "HomeControoler.CloseHelpWindow", std::move(close)});
+        theme::AddWindow(canvas, {Label("home.help"), {}, "HomeControoler.CloseHelpWindow", std::move(close)});
     auto& help = frame.root.Add<HelpControoler>();
     HelpLayout layout(help);
     layout.AddList(frame.body, std::move(showPrivacyPolicy));

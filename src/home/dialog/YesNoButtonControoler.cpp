@@ -1,9 +1,13 @@
 #include "home/dialog/YesNoButtonControoler.h"
 
+#include "battle/hud/GameView.h"
 #include "data/ids/LeaderSkillType.h"
 #include "data/ids/Upgrade.h"
+#include "home/HomeControoler.h"
 #include "home/bonus/ADController.h"
 #include "home/dialog/ArarrtControoler.h"
+#include "home/dialog/BulkDismantle.h"
+#include "home/purse/GoldCounter.h"
 #include "home/sound/SoundController.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/Prefs.h"
@@ -16,6 +20,12 @@
 #include "state/hub/CallSinglton.h"
 #include "state/text/LocaraizeText.h"
 #include "theme/FadeSheet.h"
+#include "theme/Marks.h"
+#include "units/detail/WeaponLevelUpWindow.h"
+#include "units/items/MaterialWindow.h"
+#include "units/list/UnitListWindow.h"
+#include "units/orbs/OrbWindow.h"
+#include "units/smithy/BlackSmithWindow.h"
 
 namespace {
 
@@ -64,12 +74,12 @@ void YesNoButtonControoler::Button1() {
             CloseYesNoWindow();
             return Hub().aDController->ShowAdMoviewButton(ADController::kGemBonus);
         case Question::GiveUp: return GiveUp();
-        case Question::DismantleItems: return CloseYesNoWindow();
-        case Question::DismantleOrbs: return CloseYesNoWindow();
-        case Question::RemoveAllEquipment: return CloseYesNoWindow();
-        case Question::AutoEquip: return CloseYesNoWindow();
+        case Question::DismantleItems: return DismantleItems();
+        case Question::DismantleOrbs: return DismantleOrbs();
+        case Question::RemoveAllEquipment: CloseYesNoWindow(); return UnitList().DoEpuipeParge();
+        case Question::AutoEquip: CloseYesNoWindow(); return UnitList().DoAutoEquipe();
         case Question::EnterTreasury: return EnterTreasury();
-        case Question::ResetLevel: return CloseYesNoWindow();
+        case Question::ResetLevel: CloseYesNoWindow(); return Hub().homeControoler->unitDetealWindow->DoLevelReset();
         case Question::ChangeUpgradePoints:
         case Question::ResetUpgrades: return;
     }
@@ -85,10 +95,45 @@ void YesNoButtonControoler::Button2() {
 
 void YesNoButtonControoler::AllAccesaryPageButton() {
     CloseYesNoWindow();
+    UnitList().AllAcceSallyPage();
+}
+
+UnitListWindow& YesNoButtonControoler::UnitList() {
+    HomeControoler& home = *Hub().homeControoler;
+    return GlobalParam::togijyouFlg ? *home.TogijyouuUnitListWindow : *home.unitListWindow;
+}
+
+void YesNoButtonControoler::DismantleItems() {
+    const BulkDismantle::Materials gained = BulkDismantle::Items(param1);
+    GoldCounter& counter = *Hub().goldCounter;
+    if (gained.common > 0) counter.ShowGetItemInfo(0, theme::Goods::EnhancementStone, gained.common);
+    if (gained.rare > 0) counter.ShowGetItemInfo(1, theme::Goods::RareEnhancementStone, gained.rare);
+    MaterialWindow& list = *Hub().homeControoler->shopSellWindow;
+    list.scrollPos = 0;
+    list.OpenBuyParkWindow();
+    FinishDismantling();
+}
+
+void YesNoButtonControoler::DismantleOrbs() {
+    if (const int64_t stones = BulkDismantle::Orbs(); stones > 0)
+        Hub().goldCounter->ShowGetItemInfo(0, theme::Goods::MagicStone, stones);
+    HomeControoler& home = *Hub().homeControoler;
+    OrbWindow& list = *home.sellOrbWindow;
+    list.scrollPos = 0;
+    list.OpenBuyParkWindow();
+    home.blackSmithWindow->ShowHaveGatyaPointWindow();
+    FinishDismantling();
+}
+
+void YesNoButtonControoler::FinishDismantling() {
+    Hub().soundController->SoundPlay(Sfx::Trade);
+    CloseYesNoWindow();
+    GlobalParam::windowOpenFlg[GlobalParam::kSubWindow] = false;
 }
 
 void YesNoButtonControoler::GiveUp() {
     GlobalParam::leaderSkillParam[LeaderSkillType::Resurrect] = 0;
+    Hub().gameView->ForgetBestCombo();
     TimeHold::Release(TimeHold::Reason::Pause);
     GlobalParam::PlayerHP = 0;
     GlobalParam::nextStep = STEP::GAMEOVER;

@@ -3,6 +3,8 @@
 #include "platform/scene/Behaviour.h"
 #include "theme/Forward.h"
 
+class UnitListWindow;
+
 enum class Question {
     GemBonus = 2,
     GiveUp = 4,
@@ -39,6 +41,10 @@ public:
 private:
     std::string Wording() const;
 
+    UnitListWindow& UnitList();
+    void DismantleItems();
+    void DismantleOrbs();
+    void FinishDismantling();
     void GiveUp();
     void EnterTreasury();
     void GoToFloor();

@@ -22,11 +22,11 @@ SkillDetealWindow& SkillDetealWindow::Build(GameObject& parent, const Box& box, 
     ui::AddPanel(object, Box::Fill(), theme::kScroll);
     plate.starObj = &theme::AddStars(object, Box::TopLeft(110, -34, 180, 48), PlayerData::kSkillLevels);
     plate.charge_ = &ui::AddText(object, Box::TopRight(-200, -34, 360, 48), {}, theme::kReading.Sized(36).Right());
-    plate.description_ = &ui::AddText(object, Box::Fill(28, 70, 28, 14), {}, theme::kReading.Sized(38).Left().Top());
+    plate.description_ = &ui::AddText(object, Box::Fill(28, 70, 28, 74), {}, theme::kReading.Sized(38).Left().Top());
     plate.graySeet =
         &ui::AddPanel(object, Box::Fill(), ui::PanelStyle::Flat(theme::kNight.WithAlpha(0.6f), 24)).Object();
-    plate.unlockLevelText =
-        &ui::AddText(*plate.graySeet, Box::Fill(20), {}, theme::kOverScene.Sized(44).Colored(theme::kPaleGold));
+    plate.unlockLevelText = &ui::AddText(*plate.graySeet, Box::BottomBand(10, 60, 20), {},
+                                         theme::kOverScene.Sized(44).Colored(theme::kPaleGold));
     return plate;
 }
 

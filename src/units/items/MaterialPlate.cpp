@@ -9,7 +9,6 @@
 #include "home/dialog/ArarrtControoler.h"
 #include "home/purse/GoldCounter.h"
 #include "home/sound/SoundController.h"
-#include "platform/app/App.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
@@ -167,7 +166,7 @@ void MaterialPlate::FinishItem(int rarity, bool protectedItem) {
     switch (InHome() ? windowType : ListMode::Finds) {
         case ListMode::Strengthen:
             ShowMainButton(UiText::Enhance, true);
-            stoneButton_->SetActive(App::IsDebug());
+            stoneButton_->SetActive(true);
             break;
         case ListMode::Dismantle:
             ShowMainButton(UiText::DismantleItem, !protectedItem);
@@ -187,6 +186,10 @@ void MaterialPlate::FinishItem(int rarity, bool protectedItem) {
 }
 
 void MaterialPlate::ShowMainButton(int uiText, bool enabled) {
+    const bool destroys = uiText == UiText::DismantleItem;
+    mainButton_->SetTone(destroys                    ? theme::Tone::Red
+                         : uiText == UiText::Enhance ? theme::Tone::Blue
+                                                     : theme::Tone::Green);
     mainButton_->SetLabel(Ui(uiText));
     mainButton_->interactable = enabled;
     mainButton_->Label().SetColor(enabled ? kWhite : kDimmed);

@@ -88,6 +88,7 @@ void MaterialWindow::OpenWindow(int pos, int mode, int unit, int category) {
         parkChangeButton->SetLabel(LocaraizeText::Label(type == ListMode::Equip ? "items.toSell" : "items.toEquip"));
     }
     ShowTabs();
+    PlaceList();
 
     list_->SetCount(static_cast<int>(List().size()));
     list_->SetPosition(scrollPos);

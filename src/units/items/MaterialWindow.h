@@ -78,11 +78,13 @@ private:
     void ShowTabs();
     void ShowStones();
     void KyoukaEff();
+    void PlaceList();
 
     Origin origin_ = Origin::UnitDetail;
     int tmpParkEquipPos = 0;
     int parkEquipPos = 0;
     int weaponCategory = -1;
+    float listTop_ = 0;
 
     ui::RecyclingList* list_ = nullptr;
     ui::Text* sortText = nullptr;

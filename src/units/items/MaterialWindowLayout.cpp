@@ -26,6 +26,7 @@ public:
         }
         if (!w_.equippedRow_) w_.equippedRow_ = &body_.AddChild(Box::TopBand(0, 0));
         const bool battle = w_.origin_ == MaterialWindow::Origin::Battle;
+        w_.listTop_ = top_;
         w_.listArea_ = &body_.AddChild(Box::Fill(0, top_, 0, battle ? 0 : kButtonsHeight + 10));
         AddList(*w_.listArea_);
         if (!battle) AddButtons();
@@ -129,6 +130,17 @@ private:
     GameObject& body_;
     float top_ = 0;
 };
+
+// The list reaches up to where the shown head of the window ends: the equip list's head is the slot's item and, for
+// a weapon, the kind tabs; dismantling from the equip list has no head.
+void MaterialWindow::PlaceList() {
+    float top = listTop_;
+    if (origin_ == Origin::UnitDetail) {
+        top = type != ListMode::Equip ? 0 : parkEquipPos == 0 ? listTop_ : listTop_ - MaterialWindowLayout::kTabsHeight;
+    }
+    const float bottom = origin_ == Origin::Battle ? 0 : MaterialWindowLayout::kButtonsHeight + 10;
+    listArea_->SetBox(Box::Fill(0, top, 0, bottom));
+}
 
 MaterialWindow& MaterialWindow::Build(GameObject& canvas, int type, Origin origin, OrbWindow* orbs) {
     const int titles[] = {UiText::EquipmentList, UiText::DismantleMenu, UiText::EnhanceMenu, UiText::AcquiredItems};

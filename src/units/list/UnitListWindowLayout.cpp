@@ -1,4 +1,6 @@
 #include "data/GameData.h"
+#include "home/HomeControoler.h"
+#include "home/dungeon/DungeonControoler.h"
 #include "platform/app/App.h"
 #include "state/GlobalParam.h"
 #include "state/Saved.h"
@@ -100,7 +102,9 @@ private:
 
     void AddButtons() {
         w_.buttonRow_ = &body_.AddChild(Box::BottomBand(6, kButtonsHeight - 8, 12));
-        const int count = App::IsDebug() ? 5 : 4;
+        // The arena's list is where its fight begins; the deck level is the normal list's.
+        const bool fifth = w_.arena_ || App::IsDebug();
+        const int count = fifth ? 5 : 4;
         theme::Button& sort = AddButton(
             *w_.buttonRow_, Box::Column(0, count, 10), {}, "SrotButton", [](UnitListWindow& w) { w.SrotButton(); },
             theme::Tone::Slate);
@@ -116,7 +120,11 @@ private:
         AddButton(
             *w_.buttonRow_, Box::Column(3, count, 10), Ui(UiText::AutoEquip), "AutoEquipe",
             [](UnitListWindow& w) { w.AutoEquipe(); }, theme::Tone::Green);
-        if (App::IsDebug()) {
+        if (w_.arena_) {
+            theme::AddButton(
+                *w_.buttonRow_, Box::Column(4, count, 10), Ui(UiText::Start), "DungeonControoler.StartTougijyou",
+                [] { Hub().homeControoler->dungeonControoler->StartTougijyou(); }, theme::Tone::Gold);
+        } else if (App::IsDebug()) {
             AddButton(
                 *w_.buttonRow_, Box::Column(4, count, 10), Label("units.deckLevelUp"), "DoLevelUp",
                 [](UnitListWindow& w) { w.DoLevelUp(); }, theme::Tone::Gold);

@@ -15,7 +15,7 @@ public:
 
     void AddAll(std::function<void()> edit) {
         GameObject& chips = body_.AddChild(Box::TopBand(10, 110, 30));
-        w_.costText = &theme::AddChip(chips, Box::Column(0, 2, 30), "Ui/Kind_4");
+        w_.costText = &theme::AddChip(chips, Box::Column(0, 2, 30), "Ui/Hourglass");
         w_.powerText_ = &theme::AddChip(chips, Box::Column(1, 2, 30), "Ui/Power");
         ui::AddText(*w_.costText->Object().Parent(), Box::TopLeft(180, -2, 200, 40), Label("units.cost"),
                     theme::kCaption.Sized(30).Left());

@@ -29,6 +29,7 @@ constexpr std::array kKeeperLines = {UiText::RecruitPrompt, UiText::SelectRecrui
                                      UiText::BlackMarketPrompt};
 constexpr Color kShort{1, 0, 0, 1};
 constexpr float kGuideDelay = 1;
+constexpr int kShadyDealFloor = 78;  // the dealer waits for players above this floor
 
 void Play(int effect) {
     Hub().soundController->SoundPlay(effect);
@@ -51,6 +52,7 @@ void GatyaControoler::OpenWindow(int tabType) {
     palemiamTicetNum->SetText(std::to_string(Wallet::Stock(Key::ParkGatyaTcikets)));
     ShowOrbWindow();
     ChangeTab(tabType);
+    if (yamiTorihikiButton) yamiTorihikiButton->SetActive(Saved::LastClearArea() > kShadyDealFloor);
 }
 
 void GatyaControoler::ChangeTab(int num) {

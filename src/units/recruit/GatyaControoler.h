@@ -25,6 +25,10 @@ public:
         std::function<void()> close;
         // Puts the home screen's list of missions into missionPlate, up to date.
         std::function<void()> showMissions;
+        // For the developer: the older door, the featured units and the shady dealer.
+        std::function<void()> openDoor;
+        std::function<void()> openFeatured;
+        std::function<void()> openSideShop;
     };
     // The window goes on `canvas`, the reveal and the level-up on `popups`, above the purse.
     static GatyaControoler& Build(GameObject& canvas, GameObject& popups, Plan plan);
@@ -107,6 +111,7 @@ private:
     theme::Tabs* tabs_ = nullptr;
     std::array<GameObject*, kTabCount> gatyaPlate{};
     ui::Image* keeper_ = nullptr;
+    GameObject* yamiTorihikiButton = nullptr;
 
     std::array<theme::Button*, 2> gemButtons_{};  // one unit, ten units
     ui::Slider* premiamCiketBar = nullptr;

@@ -1,6 +1,6 @@
 #include <fmt/format.h>
 
-#include "state/GlobalParam.h"
+#include "platform/app/App.h"
 #include "state/text/LocaraizeText.h"
 #include "theme/Theme.h"
 #include "units/chest/GetItemEffectWindow.h"
@@ -66,6 +66,20 @@ public:
         AddSelectPanel(*w_.gatyaPlate[Self::kSelectTab]);
         w_.missionPlate = *w_.gatyaPlate[Self::kMissionTab];
         w_.gemShopWindow = &GemShopWindow::Build(*w_.gatyaPlate[Self::kShopTab], Box::Fill());
+    }
+
+    // Three doors that only the developer's build shows.
+    void AddDeveloperButtons(GameObject& body) {
+        if (!App::IsDebug()) return;
+        const Self::Plan& plan = w_.plan_;
+        GameObject& row = body.AddChild(Box::BottomBand(0, 120), "Developer");
+        theme::AddButton(row, Box::Column(0, 3, 16), Label("recruit.door"), "UnitGatyaWindow.StartGetPark",
+                         plan.openDoor, theme::Tone::Slate);
+        theme::AddButton(row, Box::Column(1, 3, 16), Label("recruit.featured"), "HomeControoler.OpenPickUpWindwWindow",
+                         plan.openFeatured, theme::Tone::Slate);
+        w_.yamiTorihikiButton = &theme::AddButton(row, Box::Column(2, 3, 16), Ui(UiText::BlackMarketDeal),
+                                                  "SideShop.OpenWindow:0", plan.openSideShop, theme::Tone::Slate)
+                                     .Object();
     }
 
     void AddReveal(GameObject& popups) {
@@ -213,11 +227,10 @@ private:
         GameObject& top = ui::AddPanel(panel, Box::TopBand(0, 560), theme::kPlate);
         ui::AddText(top, Box::TopBand(20, 90, 30), Ui(UiText::SelectUnitToRecruit), theme::kBody.Sized(40));
         for (int slot = 0; slot < Tavern::kSelectSlots; ++slot) {
-            ui::Button& pick = ui::AddButton(top, Box::Center((slot - 1) * 330.f, -40, 280, 400),
+            ui::Button& pick = ui::AddButton(top, Box::Center((slot - 1) * 350.f, -50, 330, 420),
                                              fmt::format("GatyaControoler.OpenPremiamList:{}", slot),
                                              [&w, slot] { w.OpenPremiamList(slot); });
-            w.premiamUnits[slot] =
-                &SkipGetEffIcon::Build(pick, Box::Top(0, -150, kResultPlate.x * 1.2f, kResultPlate.y * 1.0f));
+            w.premiamUnits[slot] = &SkipGetEffIcon::Build(pick, Box::Top(0, -170, 270, 340));
             theme::AddTag(pick, Box::Bottom(0, 24, 220, 64), Label("recruit.change"), theme::kSlate);
         }
 
@@ -227,7 +240,7 @@ private:
         w.palemiamTicetNum = &theme::AddChip(draw, Box::BottomLeft(210, 60, 360, 90),
                                              theme::normalItemsAtlas(theme::Goods::ScoutTicket));
         theme::Button& recruit = theme::AddButton(
-            draw, Box::Right(-220, -20, 380, 150), GlobalParam::GetNum(Tavern::kTicketsPerSelectDraw),
+            draw, Box::Right(-220, -20, 380, 150), std::to_string(Tavern::kTicketsPerSelectDraw),
             "GatyaControoler.PremiamButton", [&w] { w.PremiamButton(); }, theme::Tone::Gold);
         recruit.SetIcon(theme::normalItemsAtlas(theme::Goods::ScoutTicket));
         w.premianGetButton = &recruit;
@@ -245,6 +258,7 @@ GatyaControoler& GatyaControoler::Build(GameObject& canvas, GameObject& popups, 
     layout.AddTabs(frame.body);
     layout.AddKeeper(frame.body);
     layout.AddPanels(frame.body);
+    layout.AddDeveloperButtons(*window.gatyaPlate[kGemTab]);
     layout.AddReveal(popups);
     layout.AddSkipView(popups);
     layout.AddLevelUp(popups);

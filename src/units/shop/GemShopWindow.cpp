@@ -7,7 +7,6 @@
 #include "home/dialog/ArarrtControoler.h"
 #include "home/purse/GoldCounter.h"
 #include "home/sound/SoundController.h"
-#include "state/GlobalParam.h"
 #include "state/SaveKeys.h"
 #include "state/Wallet.h"
 #include "state/hub/CallSinglton.h"
@@ -42,8 +41,8 @@ void GemShopPlate::ShowPlate(int id) {
     picture_->sprite = IsStone(material) ? theme::normalItemsAtlas(material) : theme::sozaiSprite(material);
     description_->SetText(LocaraizeText::Ui(IsStone(material) ? UiText::EquipmentMaterial : UiText::GearMaterial));
     name_->SetText(LocaraizeText::SozaiName(material));
-    price_->SetLabel(GlobalParam::GetNum(offer[ShopCol::Gems]));
-    quantity_->SetText("x" + GlobalParam::GetNum(offer[ShopCol::Quantity]));
+    price_->SetLabel(std::to_string(offer[ShopCol::Gems]));
+    quantity_->SetText("x" + std::to_string(offer[ShopCol::Quantity]));
 }
 
 void GemShopPlate::GetButton() {
@@ -63,7 +62,7 @@ GemShopWindow& GemShopWindow::Build(GameObject& parent, const Box& box) {
         auto& plate = cell.Add<GemShopPlate>();
         GameObject& well = ui::AddPanel(cell, Box::Left(94, 0, 148, 148), theme::kWell);
         plate.picture_ = &ui::AddImage(well, Box::Fill(12));
-        plate.quantity_ = &ui::AddText(well, Box::BottomRight(-40, 22, 120, 50), {}, theme::kNumber.Sized(40).Right());
+        plate.quantity_ = &ui::AddText(well, Box::BottomBand(2, 48, 8), {}, theme::kNumber.Sized(40).Right());
         plate.name_ = &ui::AddText(cell, Box::Fill(190, 18, 380, 90), {}, theme::kHeading.Sized(44).Left().OneLine());
         plate.description_ = &ui::AddText(cell, Box::Fill(190, 86, 380, 14), {}, theme::kCaption.Left().Top());
         theme::Button& buy = theme::AddButton(

@@ -90,5 +90,6 @@ BlackSmithWindow& BlackSmithWindow::Build(GameObject& canvas, Plan plan) {
     window.getItemEffectWindow =
         &GetItemEffectWindow::Build({"BlackSmithWindow.GetOrbButton", [&window] { window.GetOrbButton(); }},
                                     {"BlackSmithWindow.CloseGetOrbWindow", [&window] { window.CloseGetOrbWindow(); }});
+    window.getItemEffectWindow->onRevealed = [&window] { window.ShowHaveGatyaPointWindow(); };
     return window;
 }

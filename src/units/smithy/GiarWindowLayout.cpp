@@ -14,7 +14,7 @@ namespace {
 constexpr int kColumns = 2;
 constexpr float kCellHeight = 360;
 constexpr float kGap = 16;
-constexpr Vec2 kWindowSize{1140, 1880};
+constexpr Vec2 kWindowSize{1140, 1800};
 
 }  // namespace
 
@@ -64,8 +64,8 @@ private:
         icon.checkMark = &ui::AddImage(picture, Box::TopRight(-4, -4, 72, 72), "Ui/Check").Object();
         icon.upGreadMArk = &ui::AddImage(picture, Box::TopLeft(8, -8, 64, 64), "Ui/ArrowUp").Object();
         theme::Pulse(*icon.upGreadMArk, 1.15f);
-        ui::AddText(card, Box::Fill(216, 24, 16, 150), LocaraizeText::GiaName(gear), theme::kBody.Sized(40).Left());
-        icon.levelText = &ui::AddText(card, Box::Fill(216, 120, 16, 140), {}, theme::kNumber.Left());
+        ui::AddText(card, Box::Fill(216, 20, 16, 236), LocaraizeText::GiaName(gear), theme::kBody.Sized(40).Left());
+        icon.levelText = &ui::AddText(card, Box::Fill(216, 128, 16, 150), {}, theme::kNumber.Left());
 
         GameObject& buttons = card.AddChild(Box::BottomBand(14, 120, 14));
         icon.equipButton_ =
@@ -82,7 +82,7 @@ private:
         ui::AddImage(lock, Box::Center(0, 0, 100, 100), "Ui/Lock");
         icon.unlockMark = &lock;
         icon.unlockText =
-            &ui::AddText(card, Box::Fill(216, 100, 16, 140), {}, theme::kCaption.Left().Colored(theme::kBad));
+            &ui::AddText(card, Box::Fill(216, 124, 16, 146), {}, theme::kCaption.Left().Colored(theme::kBad));
     }
 
     GiarWindow& w_;

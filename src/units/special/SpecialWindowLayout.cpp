@@ -11,7 +11,7 @@ public:
 
     static void AddAll(SpecialWindow& w, GameObject& body) {
         GameObject& points = body.AddChild(Box::TopBand(10, 110, 220));
-        w.specialPowerNum = &theme::AddChip(points, Box::Fill(), "Ui/Power");
+        w.specialPowerNum = &theme::AddChip(points, Box::Fill(), "Ui/Star_0");
         ui::AddText(points, Box::TopLeft(190, -2, 400, 40), Label("units.specialPoints"),
                     theme::kCaption.Sized(30).Left());
         for (int slot = 0; slot < std::ssize(w.slots_); ++slot) {

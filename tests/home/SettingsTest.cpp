@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "platform/scene/Time.h"
+#include "state/Saved.h"
+#include "state/text/LocaraizeText.h"
+#include "support/GameTest.h"
+#include "support/Saves.h"
+
+namespace {
+
+class SettingsTest : public GameTest {
+protected:
+    void SetUp() override {
+        Saves::AfterTheTutorial();
+        game.Start();
+        OpenSettings();
+    }
+
+    void OpenSettings() {
+        game.Wait(0.6);
+        Press("HomeControoler.OpenSettingWindow");
+    }
+
+    void Restart() {
+        KillAndRestart();
+        OpenSettings();
+    }
+};
+
+TEST_F(SettingsTest, EachSettingTakesEffectAndSurvivesARestart) {
+    Press("SettingWindow.BGMVolNuinas");
+    Press("SettingWindow.BGMVolNuinas");
+    Press("SettingWindow.SEVolPlus");
+    Press("SettingWindow.FPS60Button");
+    Press("SettingWindow.CameraShakeButton");
+    Press("SettingWindow.SkillEffButton");
+    Press("SettingWindow.TextShowButton");
+    Press("SettingWindow.SafeAreaButton");
+    Press("SettingWindow.GraficSettingButton");
+    Press("SettingWindow.AutoItemSellButton");
+    EXPECT_TRUE(Shows("COMMON only"));
+    Press("SoundController.SoundSwich");
+    EXPECT_EQ(Time::FrameRate(), 60);
+
+    Restart();
+    EXPECT_FLOAT_EQ(Saved::Volume(Key::BGMVol), 80);
+    EXPECT_FLOAT_EQ(Saved::Volume(Key::SEVol), 100);
+    EXPECT_EQ(Time::FrameRate(), 60);
+    EXPECT_TRUE(GlobalParam::camerashakeFlg);
+    for (const auto key : {Key::SkillEffCutFlg, Key::TextDontShowFlg, Key::SafeAreaFlg, Key::GraficSetting})
+        EXPECT_TRUE(Saved::Flag(key)) << key;
+    EXPECT_EQ(Saved::AutoItemSellRarity(), 0);
+    EXPECT_TRUE(Shows(LocaraizeText::Ui(UiText::AutoSellCommon))) << "the stored choice in the player's words";
+    EXPECT_TRUE(Shows(LocaraizeText::Ui(UiText::PerformanceLowLoad)));
+    EXPECT_FALSE(GlobalParam::audioFlg);
+    EXPECT_EQ(Prefs::GetString(Key::Sound), "Off");
+}
+
+TEST_F(SettingsTest, AnotherLanguageRebuildsTheTownInItAndStays) {
+    Press("SettingWindow.LangageButton:2", 1);
+    EXPECT_EQ(GlobalParam::langage, LanguageIndex::Korean);
+    EXPECT_TRUE(CanPress("HomeControoler.OpenDungeonSelectWindow")) << "the window's lock outlived the language";
+    EXPECT_TRUE(Shows(LocaraizeText::Label("home.dungeon")));
+    Restart();
+    EXPECT_EQ(GlobalParam::langage, LanguageIndex::Korean);
+}
+
+TEST_F(SettingsTest, VolumesStopAtTheirEnds) {
+    for (int press = 0; press < 12; ++press) Press("SettingWindow.SEVolNuinas", 0.1);
+    EXPECT_FLOAT_EQ(Saved::Volume(Key::SEVol), 0);
+    for (int press = 0; press < 12; ++press) Press("SettingWindow.BGMVolPlus", 0.1);
+    EXPECT_FLOAT_EQ(Saved::Volume(Key::BGMVol), 100);
+}
+
+}  // namespace

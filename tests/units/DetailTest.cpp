@@ -1,0 +1,100 @@
+// Levelling a unit, its milestones and its reset.
+#include "UnitsFixture.h"
+#include "data/PlayerData.h"
+#include "data/ids/Upgrade.h"
+#include "home/HomeControoler.h"
+#include "state/GetState.h"
+#include "units/detail/WeaponLevelUpWindow.h"
+
+namespace {
+
+using Detail = UnitsTest;
+
+int64_t Gold() {
+    return Saved::BigCount(Key::HaveGold);
+}
+
+TEST_F(Detail, LevelsThroughAMilestoneAndTheResetTakesItBackAndRefundsTheGold) {
+    Start();
+    OpenDetail(kKatia);
+    const int64_t before = Gold();
+    Press("WeaponLevelUpWindow.DoLevelUp");
+    EXPECT_EQ(Saved::UnitLevel(kKatia), 4);
+    EXPECT_EQ(Gold(), before - PlayerData::LevelUpNeedGoldData[3]);
+    // Katia's first milestone is fire HP, which also raises light and dark HP.
+    EXPECT_EQ(Saved::UpgradeLevel(Upgrade::FireHp), 1);
+    EXPECT_EQ(Saved::UpgradeLevel(Upgrade::DarkHp), 1);
+
+    Press("WeaponLevelUpWindow.LevelReset");
+    Press("YesNoButtonControoler.Button1");
+    EXPECT_EQ(Saved::UnitLevel(kKatia), 0);
+    EXPECT_EQ(Saved::UpgradeLevel(Upgrade::FireHp), 0);
+    EXPECT_EQ(Saved::UpgradeLevel(Upgrade::DarkHp), 0);
+    int64_t paid = 0;
+    for (int level = 0; level < 4; ++level) paid += PlayerData::LevelUpNeedGoldData[level];
+    EXPECT_EQ(Gold(), before - PlayerData::LevelUpNeedGoldData[3] + paid);
+    EXPECT_TRUE(Shows("level has been reset"));
+}
+
+TEST_F(Detail, RefusesALevelWithoutTheGoldOrAboveTheCap) {
+    Saved::SetBigCount(Key::HaveGold, 10);
+    Start();
+    OpenDetail(kKatia);
+    Press("WeaponLevelUpWindow.DoLevelUp");
+    EXPECT_TRUE(Shows("Not enough Gold"));
+    EXPECT_EQ(Saved::UnitLevel(kKatia), 3);
+    EXPECT_EQ(Gold(), 10);
+
+    Prefs::SetInt(Key::PlayerLevel(kKatia), GetState::GetUnitMaxLevel(kKatia));
+    Saved::SetBigCount(Key::HaveGold, 1'000'000);
+    // Closing leads back to the list.
+    Press("HomeControoler.CloseUnitDetealWindow");
+    Press("UnitIcon.Button:" + std::to_string(kKatia));
+    Press("WeaponLevelUpWindow.DoLevelUp");
+    EXPECT_TRUE(Shows("Level cap reached"));
+    EXPECT_EQ(Gold(), 1'000'000);
+}
+
+// With the whole level-up discount, the price times the discount no longer fits 32 bits in the last levels.
+TEST_F(Detail, RefundsTheHighestLevelsAtTodaysDiscountWithoutOverflow) {
+    constexpr int kDiscountLevels = 5;
+    Prefs::SetInt(Key::MusouPower(Upgrade::LevelUpDiscount), kDiscountLevels);
+    Prefs::SetInt(Key::PlayerLevel(kKatia), 99);
+    Saved::SetBigCount(Key::HaveGold, 0);
+    Start();
+    OpenDetail(kKatia);
+    Press("WeaponLevelUpWindow.LevelReset");
+    Press("YesNoButtonControoler.Button1");
+    const int percent = Saved::UpgradeEffect(Upgrade::LevelUpDiscount);
+    int64_t refund = 0;
+    for (int level = 0; level < 99; ++level) {
+        const int64_t price = PlayerData::LevelUpNeedGoldData[level];
+        refund += price - price * percent / 100;
+    }
+    EXPECT_EQ(Gold(), refund);
+}
+
+TEST_F(Detail, AViewOnlyUnitOffersNothingThatChangesAnything) {
+    constexpr int kStranger = 45;
+    Start();
+    Hub().homeControoler->unitDetealWindow->ShowUnitWindow(kStranger, WeaponLevelUpWindow::kViewOnly);
+    game.Wait(0.5);
+    for (const auto& control : ui::ReachableControls()) {
+        EXPECT_TRUE(control.name.starts_with("WeaponLevelUpWindow.OpenSkillwindow") ||
+                    control.name == "HomeControoler.CloseUnitDetealWindow")
+            << control.name;
+    }
+    EXPECT_FALSE(Saved::OwnsUnit(kStranger));
+}
+
+TEST_F(Detail, TheSkillDetailDescribesEveryLevelWithItsUnlock) {
+    Start();
+    OpenDetail(kKatia);
+    Press("WeaponLevelUpWindow.OpenSkillwindow:1");
+    EXPECT_TRUE(Shows("Battle Skill"));
+    EXPECT_TRUE(Shows("Unlock Level 40"));
+    EXPECT_TRUE(Shows("Unlock Level 80"));
+    ExpectAllTextsFit();
+}
+
+}  // namespace
