@@ -17,6 +17,7 @@ class HelpControoler;
 class LoginWindow;
 class MaterialWindow;
 class MissiontWindowControoler;
+class MusouPowerWindow;
 class OrbWindow;
 class PartyWindow;
 class PickUpCharaWindow;
@@ -119,6 +120,16 @@ public:
     void OpenGatyaWindow();
     void CloseGatyaWindow();
     void OpenGetUnitWindow();
+    // The shop-keeper's counter, for the developer: recruiting, or power seals for gold.
+    void OpenMusouPowerBuyWindow();
+    void OpenGatyaYesNOWindou();
+    void YesButton();
+    void BuyMusouPoint();
+    void CloseShopKeeperPanel();
+    // The upgrades and the seals in hand, for the developer.
+    void OpenMusouPowerWindow();
+    void CloseMusouPowerWindow();
+    Handle<MusouPowerWindow> musouPowerWindow;
     void OpenPickUpWindwWindow();
     void ClosePickUpWindwWindow();
     // The door of the older recruiting, over the tavern.
@@ -148,7 +159,10 @@ public:
 private:
     static constexpr int kStrengtheningFloor = 7;  // Equipment is strengthened once this floor is cleared.
 
+    enum ShopOffer : int { kRecruitOffer = 0, kPowerSealOffer = 2 };
+
     void OnCreate() override;
+    void OpenShopKeeperPanel();
     void Refresh();
     void CheckCharangeDungeon();
     void OnToday(Clock::Time serverUtc);
@@ -159,6 +173,7 @@ private:
     void AddDeveloperButtons(GameObject& menu);
 
     Showcase* showcase_ = nullptr;
+    int yesnoType = kRecruitOffer;
     GameObject* bunasDungeonButton_ = nullptr;
     ui::Text* bunasTicketText_ = nullptr;
     ui::Text* arrartText_ = nullptr;

@@ -1,4 +1,5 @@
 #include "home/HomeControoler.h"
+#include "home/beta/BetaArrartWindow.h"
 #include "home/bonus/ADController.h"
 #include "home/dialog/YesNoButtonControoler.h"
 #include "home/screen/Motes.h"
@@ -168,4 +169,11 @@ void HomeControoler::AddBonusButtons(GameObject& menu) {
 void HomeControoler::AddDeveloperButtons(GameObject& menu) {
     theme::AddMenuButton(menu, SideBox(kLeft, 3), "Menu/Items", Ui(UiText::EnhanceMenu),
                          "HomeControoler.OpenKyoukaWindow:0", [this] { OpenKyoukaWindow(0); });
+    theme::AddMenuButton(menu, SideBox(kRight, 2), "Menu/Shop", Label("shop.title"), "HomeControoler.OpenGetUnitWindow",
+                         [this] { OpenGetUnitWindow(); });
+    theme::AddMenuButton(menu, SideBox(kRight, 3), "Menu/Upgrade", Label("upgrades.title"),
+                         "HomeControoler.OpenMusouPowerWindow", [this] { OpenMusouPowerWindow(); });
+    BetaArrartWindow& notice = BetaArrartWindow::Build(ui::Canvas::Create("Beta", theme::Layer::Dialog));
+    theme::AddMenuButton(menu, SideBox(kRight, 4), "Ui/Info", Label("beta.title"), "BetaArrartWindow.Show",
+                         [&notice] { notice.Show(); });
 }

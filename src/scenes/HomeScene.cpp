@@ -8,6 +8,8 @@
 #include "home/purse/GoldCounter.h"
 #include "home/review/ScialWindow.h"
 #include "home/settings/SettingWindow.h"
+#include "home/shop/ShopKeeperPanel.h"
+#include "home/upgrades/MusouPowerWindow.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/Scenes.h"
 #include "state/hub/SettingManerger.h"
@@ -43,6 +45,27 @@ void BuildHomeScene() {
     home.dungeonControoler = DungeonControoler::Build(windows, home);
     home.loginWindow = LoginWindow::Build(windows, home);
     home.missiontWindow = MissiontWindowControoler::Build(windows, [&home] { home.CloseMissionWindow(); });
+    home.shopKeeperPanel = ShopKeeperPanel::Build(windows, home);
+    home.musouPowerWindow = MusouPowerWindow::Build(windows, [&home] { home.CloseMusouPowerWindow(); });
+
+    // Recruiting. The unit list lies over it, to choose the units of select recruitment.
+    GameObject& popups = ui::Canvas::Create("Popups", theme::Layer::Popups);
+    SideShop& sideShop = SideShop::Build(popups);
+    GatyaControoler& tavern =
+        GatyaControoler::Build(windows, popups,
+                               {.close = [&home] { home.CloseGatyaWindow(); },
+                                .showMissions = [&home] { home.guildMissiontWindow->OpenWindow(); },
+                                .openDoor = [&home] { home.OpenDoorRecruiting(); },
+                                .openFeatured = [&home] { home.OpenPickUpWindwWindow(); },
+                                .openSideShop = [&sideShop] { sideShop.OpenWindow(0); }});
+    home.guildMissiontWindow = MissiontWindowControoler::BuildInto(*tavern.missionPlate);
+    home.gatyaControoler = tavern;
+    hub.aDController->adMovieButton[1] = tavern.adMovieButton;
+    home.unitGatyaWindow = UnitGatyaWindow::Build(windows, [&home] { home.CloseDoorRecruiting(); });
+    home.pickUpCharaWindow = PickUpCharaWindow::Build(windows, [&home] { home.ClosePickUpWindwWindow(); });
+    home.getItemEffectWindow = tavern.getItemEffectWindow =
+        GetItemEffectWindow::Build({"GatyaControoler.GetOrbButton", [&tavern] { tavern.GetOrbButton(); }},
+                                   {"GatyaControoler.CloseGetOrbWindow", [&tavern] { tavern.CloseGetOrbWindow(); }});
 
     // Units and parties.
     home.partyWindow = PartyWindow::Build(
@@ -55,24 +78,6 @@ void BuildHomeScene() {
     hub.unitListWindow = home.unitListWindow;
     home.TogijyouuUnitListWindow = UnitListWindow::Build(windows, true);
     home.unitDetealWindow = WeaponLevelUpWindow::Build(windows);
-
-    // Recruiting.
-    GameObject& popups = ui::Canvas::Create("Popups", theme::Layer::Popups);
-    SideShop& sideShop = SideShop::Build(popups);
-    GatyaControoler& tavern =
-        GatyaControoler::Build(windows, popups,
-                               {.close = [&home] { home.CloseGatyaWindow(); },
-                                .showMissions = [&home] { home.guildMissiontWindow->OpenWindow(); },
-                                .openDoor = [&home] { home.OpenDoorRecruiting(); },
-                                .openFeatured = [&home] { home.OpenPickUpWindwWindow(); },
-                                .openSideShop = [&sideShop] { sideShop.OpenWindow(0); }});
-    home.guildMissiontWindow = MissiontWindowControoler::BuildInto(*tavern.missionPlate);
-    home.gatyaControoler = tavern;
-    home.unitGatyaWindow = UnitGatyaWindow::Build(windows, [&home] { home.CloseDoorRecruiting(); });
-    home.pickUpCharaWindow = PickUpCharaWindow::Build(windows, [&home] { home.ClosePickUpWindwWindow(); });
-    home.getItemEffectWindow = tavern.getItemEffectWindow =
-        GetItemEffectWindow::Build({"GatyaControoler.GetOrbButton", [&tavern] { tavern.GetOrbButton(); }},
-                                   {"GatyaControoler.CloseGetOrbWindow", [&tavern] { tavern.CloseGetOrbWindow(); }});
 
     // Equipment and the blacksmith.
     BlackSmithWindow& smithy = BlackSmithWindow::Build(windows, {.close = [&home] { home.CloseBlackSmithWindow(); },

@@ -4,6 +4,8 @@
 
 #include "data/ids/GuideId.h"
 #include "data/ids/MissionId.h"
+#include "data/text/TextSheet.h"
+#include "guide/GuideTexts.h"
 #include "guide/TyutorealControoler.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Inspection.h"
@@ -134,6 +136,43 @@ TEST_F(GuideDialogTest, TheGuideJoinsOnceAndAnOwnedGuideKeepsHerLevel) {
         EXPECT_FALSE(GlobalParam::windowOpenFlg[GlobalParam::kMainWindow]);
         Scene::Clear();
         GlobalParam::Reset();
+    }
+}
+
+TEST_F(GuideDialogTest, AfterTheSkillsTalkTheGuidePointsAtAUnitUntilOneIsTapped) {
+    StartAtHome({GuideId::Skills});
+    Press("HomeControoler.OpenDungeonSelectWindow");
+    Press("DungeonPlate.GameStartButton:0");
+    ASSERT_TRUE(WaitUntil([] { return Scene::Name() == "Battle" && GlobalParam::nowStep == STEP::GAME; }, 10));
+    Guide().CallShowText(GuideId::Skills);
+    EXPECT_EQ(GlobalParam::nowStep, STEP::TYUTOREAL);
+    EXPECT_FALSE(CanPress("GameControoler.GameSpeedButton")) << "the speed button is open under a talk";
+    ReadToTheEnd();
+    EXPECT_EQ(GlobalParam::nowStep, STEP::GAME);
+    EXPECT_EQ(Time::Scale(), GlobalParam::gameSpeed);
+    EXPECT_TRUE(Guide().IsHandShown(0));
+    Press("CharaWindow.SkillButton:0");
+    EXPECT_FALSE(Guide().IsHandShown(0));
+}
+
+TEST_F(GuideDialogTest, EveryBattleTalkOpensWithItsTitleInEveryLanguage) {
+    StartAtHome();
+    Press("HomeControoler.OpenDungeonSelectWindow");
+    Press("DungeonPlate.GameStartButton:0");
+    ASSERT_TRUE(WaitUntil([] { return Scene::Name() == "Battle" && GlobalParam::nowStep == STEP::GAME; }, 10));
+    for (int language = 0; language < kLanguageCount; ++language) {
+        GlobalParam::langage = language;
+        for (const int talk : {GuideId::BattleBasics, GuideId::Skills, GuideId::ElementCoins, GuideId::EnemySkills,
+                               GuideId::SlotStarted, GuideId::BurstReady, GuideId::AutoMode, GuideId::Elements,
+                               GuideId::TreasuryBattle, GuideId::BonusTarget, GuideId::DemoStart}) {
+            SCOPED_TRACE(fmt::format("talk {} in {}", talk, kLanguageCodes[language]));
+            Guide().CallShowText(talk);
+            ASSERT_TRUE(Guide().IsOpen());
+            game.Wait(0.1);
+            EXPECT_TRUE(Shows(GuideTexts::TalkTitle(talk)));
+            ExpectAllTextsFit();
+            Guide().CloseTyutorealList();
+        }
     }
 }
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include "data/GameData.h"
+#include "data/PlayerData.h"
+#include "data/ids/GuideId.h"
 #include "data/ids/Upgrade.h"
 #include "home/dungeon/ChallengeRules.h"
 #include "state/text/LocaraizeText.h"
@@ -87,6 +91,39 @@ TEST_F(DungeonSelectionTest, LockedTabsAndClearedTrialsAreRefusedWithAToast) {
     EXPECT_TRUE(GlobalParam::charengeDungeonFlg);
     EXPECT_EQ(GlobalParam::charengeDungeonPos, 2);
     EXPECT_EQ(GlobalParam::areaID, ChallengeRules::DungeonInSlot(2));
+}
+
+TEST_F(DungeonSelectionTest, TheArenaStartsOnlyWithThreePartiesThatEachKeepToTheCost) {
+    Saves::AfterTheTutorial();
+    Saved::SetFlag(Key::TrainingTyutorealFlg(GuideId::ArenaUnlocked));
+    Prefs::SetInt(Key::ClearTogijyouRankID, 4);
+    // The five dearest units make a party that no early cost limit allows.
+    std::vector<int> units(PlayerData::kUnitCount);
+    std::iota(units.begin(), units.end(), 0);
+    std::ranges::sort(units, std::greater{}, [](int unit) { return PlayerData::UnitDatas[unit][UnitCol::Cost]; });
+    for (int slot = 0; slot < GlobalParam::kPartySize; ++slot) {
+        Saved::AddUnit(units[slot]);
+        Prefs::SetInt(Key::NowTogijyouPartyUnitID(slot, 2), units[slot]);
+    }
+    for (int slot = 0; slot < GlobalParam::kPartySize; ++slot)
+        Prefs::SetInt(Key::NowTogijyouPartyUnitID(slot, 1), kNone);
+    OpenTab("DungeonControoler.CharenjiDngeonButton2");
+    Press(Plate(5));
+    Press("DungeonControoler.StartTougijyou");
+    EXPECT_TRUE(Shows(LocaraizeText::Ui(UiText::OrganizeArenaParties)));
+
+    Prefs::SetInt(Key::NowTogijyouPartyUnitID(0, 1), Saved::DeckUnit(0, 0));
+    Press("DungeonControoler.StartTougijyou", 2.5);
+    EXPECT_EQ(Scene::Name(), "Home") << "a party over its cost went into the arena";
+    EXPECT_EQ(GlobalParam::togijyouDeckNum, 0) << "the totals shown are another party's";
+
+    for (int slot = 1; slot < GlobalParam::kPartySize; ++slot)
+        Prefs::SetInt(Key::NowTogijyouPartyUnitID(slot, 2), kNone);
+    Press("DungeonControoler.StartTougijyou");
+    ASSERT_TRUE(WaitUntil([] { return Scene::Name() == "Battle"; }, 3));
+    EXPECT_TRUE(GlobalParam::togijyouFlg);
+    EXPECT_EQ(Prefs::GetInt(Key::TogijyouRankID), 5);
+    EXPECT_EQ(Prefs::GetInt(Key::TogijyouRoundNum, -1), 0);
 }
 
 TEST(ChallengeRulesTest, TheDaysRotationWrapsAroundTheTable) {

@@ -40,4 +40,5 @@ enum class Alert {
     NewGearUnlocked = 48,
     GearLocked = 49,
     LevelWasReset = 50,  // the unit
+    ArenaPartiesMissing = 60,
 };

@@ -66,6 +66,7 @@ Message MessageOf(Alert type, int param) {
         case Alert::NewGearUnlocked: return {Ui(UiText::NewGearUnlocked), Sfx::RecruitLegendary, kUnlock};
         case Alert::GearLocked: return {Ui(UiText::GearLocked)};
         case Alert::LevelWasReset: return {withUnit(UiText::LevelWasReset), Sfx::Confirm, kDone};
+        case Alert::ArenaPartiesMissing: return {Ui(UiText::OrganizeArenaParties)};
     }
     return {};
 }

@@ -87,14 +87,18 @@ void DungeonControoler::CharenjiDngeonButton2() {
 void DungeonControoler::StartTougijyou() {
     const int shownDeck = GlobalParam::togijyouDeckNum;
     bool allFit = true;
+    bool allFormed = true;
     for (int deck = 0; deck < kArenaRounds; ++deck) {
         GlobalParam::togijyouDeckNum = deck;
         GetState::GetPlayerParam();
         allFit = allFit && GlobalParam::totalCost <= GlobalParam::maxCost;
+        allFormed = allFormed && GlobalParam::PartyUnitID[0] != kNone;
     }
     // The totals on screen are those of the party being shown, not of the last one tested.
-    GlobalParam::togijyouDeckNum = allFit ? 0 : shownDeck;
+    GlobalParam::togijyouDeckNum = allFit && allFormed ? 0 : shownDeck;
     GetState::GetPlayerParam();
+    // A round without a party could not be fought.
+    if (!allFormed) return Hub().ararrtControoler->ShowArrart(Alert::ArenaPartiesMissing);
     if (!allFit) return Hub().ararrtControoler->ShowArrart(Alert::CostOver);
 
     Hub().soundController->SoundPlay(Sfx::RunStart);

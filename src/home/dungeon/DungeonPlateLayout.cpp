@@ -31,13 +31,13 @@ public:
         plate_.banner_->Object().SetBox(Box::TopBand(8, 160, 8));
         plate_.text = &ui::AddText(cell_, Box::TopBand(28, 120, 40), {}, theme::kTitle.Sized(64).Left().OneLine());
 
-        GameObject& rules = ui::AddPanel(cell_, Box::Fill(20, 184, 330, 20), theme::kWell);
+        GameObject& rules = ui::AddPanel(cell_, Box::Fill(20, 184, 370, 20), theme::kWell);
         ui::AddText(rules, Box::TopBand(8, 48, 20), LocaraizeText::Ui(UiText::Rules),
                     theme::kCaption.Colored(theme::kPaleGold).Left());
         plate_.detail_ = &ui::AddText(rules, Box::Fill(20, 56, 20, 10), {}, theme::kBody.Sized(36).Left().Top());
 
-        GameObject& side = cell_.AddChild(Box::Fill(760, 184, 20, 20));
-        plate_.nanidoText = &theme::AddTag(side, Box::TopBand(0, 60), {}, theme::kSlate);
+        GameObject& side = cell_.AddChild(Box::Fill(720, 184, 20, 20));
+        plate_.nanidoText = &theme::AddTag(side, Box::TopBand(0, 66), {}, theme::kSlate);
         GameObject& reward = side.AddChild(Box::Fill(0, 70, 0, 0));
         ui::AddImage(reward, Box::Left(60, 0, 110, 110), theme::normalItemsAtlas(theme::Goods::MagicStone));
         plate_.reward_ = &ui::AddText(reward, Box::Fill(110, 0, 0, 0), {}, theme::kNumber.Sized(56));

@@ -15,7 +15,7 @@ public:
         plate.missionText = &ui::AddText(cell, Box::Fill(36, 18, 330, 96), {}, theme::kReading.Sized(40).Left().Top());
         plate.progressBar_ = &theme::AddBar(cell, {{0, 0}, {1, 0}, {-150, 84}, {-370, 34}}, theme::kGood);
         plate.missionProgrresText =
-            &ui::AddText(cell, {{0, 0}, {1, 0}, {-150, 36}, {-370, 50}}, {}, theme::kReading.Sized(34).Left());
+            &ui::AddText(cell, {{0, 0}, {1, 0}, {-150, 36}, {-370, 50}}, {}, theme::kReading.Sized(36).Left());
 
         GameObject& reward = cell.AddChild(Box::Right(-160, 0, 280, 200));
         plate.button = &theme::AddButton(reward, Box::Bottom(0, 60, 260, 120), {}, "MissionPlate.GetGiftButton",

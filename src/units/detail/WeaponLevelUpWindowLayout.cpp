@@ -1,5 +1,6 @@
 #include "data/PlayerData.h"
 #include "home/HomeControoler.h"
+#include "home/input/RepeatPressButton.h"
 #include "platform/app/App.h"
 #include "state/hub/CallSinglton.h"
 #include "state/text/LocaraizeText.h"
@@ -87,9 +88,10 @@ private:
         w_.statText_[2] = &theme::AddValueRow(top, Box::TopBand(444, 76, 0), "HP");
 
         GameObject& actions = Hideable(top.AddChild(Box::BottomBand(0, 112, 0)));
-        theme::Button& levelUp = AddButton(
-            actions, Box::Fill(0, 0, 230, 0), Label("units.levelUp"), "DoLevelUp",
-            [](WeaponLevelUpWindow& w) { w.DoLevelUp(); }, theme::Tone::Gold);
+        // Held down, it goes on levelling.
+        theme::Button& levelUp = theme::AddButton(actions, Box::Fill(0, 0, 230, 0), Label("units.levelUp"),
+                                                  "WeaponLevelUpWindow.DoLevelUp", {}, theme::Tone::Gold);
+        RepeatPressButton::Attach(levelUp, [&w = w_] { w.DoLevelUp(); });
         levelUp.Label().Object().SetBox(Box::TopBand(4, 56, 20));
         w_.needGoldText = &ui::AddText(levelUp, Box::BottomBand(8, 44, 20), {}, theme::kNumber.Sized(38));
         AddButton(
@@ -120,6 +122,10 @@ private:
             w_.unlockMark[slot] = &ui::AddImage(*w_.orbObj, box, "Ui/Lock").Object();
             w_.unlockMark[slot]->SetBox(Box::BottomLeft(75 + slot * 160, 75, 80, 80));
         }
+        // What the view-only window shows in its place.
+        w_.viewOnlyNote_ = &ui::AddPanel(body_, Box::TopBand(kEquipTop, kEquipHeight, 8), theme::kWell).Object();
+        ui::AddText(*w_.viewOnlyNote_, Box::Fill(40, 20, 40, 20), Label("units.viewOnly"),
+                    theme::kBody.Colored(theme::kMist));
         GameObject& buttons = panel.AddChild(Box::Right(-130, 0, 236, 210));
         AddButton(
             buttons, Box::TopBand(0, 100, 0), Ui(UiText::AutoEquip), "AutoEquipeButton",

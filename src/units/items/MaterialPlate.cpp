@@ -9,7 +9,6 @@
 #include "home/dialog/ArarrtControoler.h"
 #include "home/purse/GoldCounter.h"
 #include "home/sound/SoundController.h"
-#include "platform/scene/Scene.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RecyclingList.h"
@@ -17,7 +16,6 @@
 #include "state/GetState.h"
 #include "state/SaveKeys.h"
 #include "state/Saved.h"
-#include "state/SceneNames.h"
 #include "state/hub/CallSinglton.h"
 #include "state/records/ItemDataManager.h"
 #include "state/text/AbirtyText.h"
@@ -36,8 +34,6 @@ using LocaraizeText::Ui;
 
 constexpr int kKindAccessory = 5;
 constexpr int kFirstRareStoneRarity = 4;
-// How strengthening stones of the finds list are shown, by tier.
-constexpr std::array kStoneRarity = {2, 3, 4};
 constexpr Color kDimmed{0.5f, 0.5f, 0.5f, 1};
 
 // ATK, DEF and HP, grown by the strengthening count or as stored.
@@ -61,10 +57,6 @@ std::string MaterialPlate::ItemLine(const ItemRecord& item) {
     return line;
 }
 
-bool MaterialPlate::InHome() const {
-    return Scene::Name() == SceneName::Home;
-}
-
 void MaterialPlate::InstancePlate(int index, int cell, int unit, bool orbs) {
     materialIndex = index;
     listIndex = cell;
@@ -77,14 +69,12 @@ void MaterialPlate::InstancePlate(int index, int cell, int unit, bool orbs) {
     priceBlock_->SetActive(false);
     kyoukaButton_->SetActive(false);
     stoneButton_->SetActive(false);
-    protectButton_->SetActive(InHome());
-    mainButton_->SetActive(InHome());
+    protectButton_->SetActive(true);
+    mainButton_->SetActive(true);
     if (orbFlg) {
         ShowOrbPlate();
-    } else if (InHome()) {
-        DrawItem();
     } else {
-        DrawFind();
+        DrawItem();
     }
     SetOperations();
 }
@@ -139,31 +129,9 @@ void MaterialPlate::DrawItem() {
     FinishItem(rearty, CheckPotection());
 }
 
-void MaterialPlate::DrawFind() {
-    const MaterialDataList& row = MaterialWindow::List().at(materialIndex);
-    if (row.IsStone()) return DrawStone(row.ID);
-    tmoDataIndex = row.dataIndex;
-    DrawItemLook(row, false, false);
-    FinishItem(rearty, false);
-    const int threshold = Saved::AutoItemSellRarity();
-    equipeMark->SetActive(threshold >= 0 && rearty <= threshold);
-    equipeMarkText_->SetText(Ui(UiText::Dismantled));
-}
-
-void MaterialPlate::DrawStone(int tier) {
-    rearty = kStoneRarity.at(tier);
-    statBlock_->SetActive(false);
-    descriptionText_->Object().SetActive(true);
-    nameText_->SetText(Label(fmt::format("items.stone{}", tier)));
-    descriptionText_->SetText(Label(fmt::format("items.stone{}About", tier)));
-    tile_->ShowPicture(theme::normalItemsAtlas(theme::Goods::EnhancementStone), rearty);
-    itemKindMark->sprite = {};
-    starObj->Show(rearty);
-}
-
 void MaterialPlate::FinishItem(int rarity, bool protectedItem) {
     mainButton_->interactable = true;
-    switch (InHome() ? windowType : ListMode::Finds) {
+    switch (windowType) {
         case ListMode::Strengthen:
             ShowMainButton(UiText::Enhance, true);
             stoneButton_->SetActive(true);
@@ -196,16 +164,11 @@ void MaterialPlate::ShowMainButton(int uiText, bool enabled) {
 }
 
 void MaterialPlate::ShowOrbPlate() {
-    const MaterialDataList& row =
-        InHome() ? GetState::haveOrbDataList.at(materialIndex) : GetState::getMaterialDataList.at(materialIndex);
+    const MaterialDataList& row = GetState::haveOrbDataList.at(materialIndex);
     tmoDataIndex = row.dataIndex;
-    if (InHome()) ShowProtection();
+    ShowProtection();
     DrawOrbLook(row.ToOrb());
-    if (!InHome()) {
-        const int threshold = Prefs::GetInt(Key::AutoOrbSellRearty);
-        equipeMark->SetActive(threshold >= 0 && rearty <= threshold);
-        equipeMarkText_->SetText(Ui(UiText::Dismantled));
-    } else if (windowType == ListMode::Dismantle) {
+    if (windowType == ListMode::Dismantle) {
         ShowMainButton(UiText::DismantleItem, !CheckPotection());
         ShowSellPoint(rearty);
     } else {
@@ -361,7 +324,7 @@ MaterialPlate& MaterialPlate::Build(GameObject& cell, MaterialWindow* materialWi
     plate.equipeMark = &cell.AddChild(Box::BottomLeft(124, 76, 180, 48));
     plate.equipeMarkText_ = &theme::AddTag(*plate.equipeMark, Box::Fill(), {}, theme::kGood.Darker(0.4f));
 
-    GameObject& middle = cell.AddChild(Box::Fill(244, 14, 300, 14));
+    GameObject& middle = cell.AddChild(Box::Fill(244, 14, 330, 14));
     plate.nameText_ = &ui::AddText(middle, Box::TopBand(0, 60, 0), {}, theme::kHeading.Sized(42).Left().OneLine());
     plate.statBlock_ = &middle.AddChild(Box::Fill(0, 66, 0, 0));
     constexpr std::array kStats = {"ATK", "DEF", "HP"};
@@ -375,21 +338,21 @@ MaterialPlate& MaterialPlate::Build(GameObject& cell, MaterialWindow* materialWi
         &ui::AddText(*plate.statBlock_, Box::BottomBand(0, 38, 0), {}, theme::kCaption.Sized(30).Left().OneLine());
     plate.descriptionText_ = &ui::AddText(middle, Box::Fill(0, 66, 0, 0), {}, theme::kBody.Sized(38).Left().Top());
 
-    GameObject& right = cell.AddChild(Box::Right(-148, 0, 272, 236));
+    GameObject& right = cell.AddChild(Box::Right(-164, 0, 304, 242));
     plate.mainButton_ = &AddButton(
         right, Box::BottomBand(0, 116, 0), {}, "MaterialPlate.Button", [&plate] { plate.Button(); },
         theme::Tone::Green);
-    GameObject& upper = right.AddChild(Box::TopBand(0, 110, 0));
-    plate.kyoukaButton_ = &AddButton(upper, Box::Fill(0, 0, 124, 0), LocaraizeText::Ui(UiText::Enhance),
+    GameObject& upper = right.AddChild(Box::TopBand(0, 116, 0));
+    plate.kyoukaButton_ = &AddButton(upper, Box::Fill(0, 0, 132, 0), LocaraizeText::Ui(UiText::Enhance),
                                      "MaterialPlate.KyoukaButton", [&plate] { plate.KyoukaButton(); });
     plate.stoneButton_ = &AddButton(
-        upper, Box::Fill(0, 0, 124, 0), Label("items.stoneStep"), "MaterialPlate.StoneButton",
+        upper, Box::Fill(0, 0, 132, 0), Label("items.stoneStep"), "MaterialPlate.StoneButton",
         [&plate] { plate.StoneButton(); }, theme::Tone::Gold);
-    plate.priceBlock_ = &ui::AddPanel(upper, Box::Fill(0, 0, 124, 0), theme::kWell).Object();
+    plate.priceBlock_ = &ui::AddPanel(upper, Box::Fill(0, 0, 132, 0), theme::kWell).Object();
     plate.priceIcon_ = &ui::AddImage(*plate.priceBlock_, Box::Left(50, 0, 76, 76));
     plate.goldTextObj = &ui::AddText(*plate.priceBlock_, Box::Fill(90, 0, 8, 0), {}, theme::kNumber.Sized(42));
     plate.protectButton_ =
-        &theme::AddIconButton(upper, Box::Right(-56, 0, 112, 110), "Ui/Shield", "MaterialPlate.ProtectionButton",
+        &theme::AddIconButton(upper, Box::Right(-60, 0, 120, 116), "Ui/Shield", "MaterialPlate.ProtectionButton",
                               [&plate] { plate.ProtectionButton(); });
     return plate;
 }

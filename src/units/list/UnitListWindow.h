@@ -93,11 +93,12 @@ private:
     std::vector<int> order_;
 
     ui::RecyclingList* list_ = nullptr;
+    ui::Text* ribbon_ = nullptr;
     ui::Text* title_ = nullptr;
     ui::Text* emptyText_ = nullptr;
     ui::Text* costText_ = nullptr;
     ui::Text* sortText_ = nullptr;
-    ui::Text* deckLevelText_ = nullptr;
+    theme::Button* deckLevelButton_ = nullptr;
     GameObject* deckRow_ = nullptr;
     GameObject* costWindow_ = nullptr;
     GameObject* statsPanel_ = nullptr;

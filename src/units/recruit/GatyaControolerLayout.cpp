@@ -19,6 +19,10 @@ constexpr float kPanelsTop = kSceneTop + kSceneHeight + 16;
 constexpr Vec2 kResultPlate{200, 290};
 constexpr int kResultColumns = 5;
 constexpr int kUnlockPlates = 4;
+constexpr float kRevealStageHeight = 1270;
+constexpr float kStonesHeight = 190;
+constexpr float kDeveloperRow = 120;
+constexpr float kSelectDrawHeight = 260;  // of the recruit's middle, above the bottom of the screen
 
 }  // namespace
 
@@ -55,6 +59,13 @@ public:
         ui::Text& line = theme::AddBalloon(scene, Box::TopRight(-320, -150, 600, 250), 0.12f);
         w_.shopText = line;
         w_.hideObj[1] = *line.Object().Parent();
+
+        Self& w = w_;
+        ui::Button& bonus =
+            theme::AddMenuButton(scene, Box::BottomRight(-110, 110, 184, 184), "Menu/Bonus", Label("home.gemBonus"),
+                                 "GatyaControoler.SohwAdMoview", [&w] { w.SohwAdMoview(); });
+        theme::Pulse(bonus, 1.05f);
+        w.adMovieButton = bonus.Object();
     }
 
     void AddPanels(GameObject& body) {
@@ -72,7 +83,7 @@ public:
     void AddDeveloperButtons(GameObject& body) {
         if (!App::IsDebug()) return;
         const Self::Plan& plan = w_.plan_;
-        GameObject& row = body.AddChild(Box::BottomBand(0, 120), "Developer");
+        GameObject& row = body.AddChild(Box::BottomBand(0, kDeveloperRow), "Developer");
         theme::AddButton(row, Box::Column(0, 3, 16), Label("recruit.door"), "UnitGatyaWindow.StartGetPark",
                          plan.openDoor, theme::Tone::Slate);
         theme::AddButton(row, Box::Column(1, 3, 16), Label("recruit.featured"), "HomeControoler.OpenPickUpWindwWindow",
@@ -86,7 +97,7 @@ public:
         Self& w = w_;
         auto& r = w.reveal_;
         r.root = &AddCurtain(popups, "Background/Tavern");
-        GameObject& stage = r.root->AddChild(Box::Center(0, 160, 0, 0));
+        GameObject& stage = r.root->AddChild(Box::Bottom(0, kRevealStageHeight, 0, 0));
         r.halo = &theme::AddHalo(stage, Box::Center(0, 140, 1200, 1200), theme::kPaleGold);
         r.picture = &ui::AddImage(stage, {});
 
@@ -177,26 +188,29 @@ private:
         Self& w = w_;
         GameObject& bar = ui::AddPanel(panel, Box::TopBand(0, 250), theme::kGildedPlate);
         w.sakabaLevelText_ = &ui::AddText(bar, Box::Fill(36, 22, 500, 150), {}, theme::kHeading.Left().OneLine());
-        ui::AddText(bar, Box::Fill(560, 26, 36, 150), Ui(UiText::NextRecruitLevelUp),
-                    theme::kCaption.Right().OneLine());
+        w.nextLevelCaption_ = &ui::AddText(bar, Box::Fill(560, 26, 36, 150), Ui(UiText::NextRecruitLevelUp),
+                                           theme::kCaption.Right().OneLine())
+                                   .Object();
         const Box gauge = Box::BottomBand(40, 80, 36);
         w.premiamCiketBar = &theme::AddBar(bar, gauge, theme::kGold);
         w.premiamCiketText = &ui::AddText(bar, gauge, {}, theme::kNumber.Sized(44));
         theme::Button& claim = theme::AddButton(
-            bar, Box::TopRight(-150, -20, 260, 110), Label("recruit.claim"), "GatyaControoler.GetPremiamCiket",
+            bar, Box::TopRight(-160, -76, 260, 110), Label("recruit.claim"), "GatyaControoler.GetPremiamCiket",
             [&w] { w.GetPremiamCiket(); }, theme::Tone::Green);
         claim.SetIcon(theme::normalItemsAtlas(theme::Goods::ScoutTicket));
         w.premianClaimButton_ = &claim.Object();
 
         const std::array<std::pair<int, int>, 2> draws = {std::pair(UiText::RecruitOne, 1),
                                                           std::pair(UiText::RecruitTen, Tavern::kTenDraw)};
-        GameObject& cards = panel.AddChild(Box::TopBand(270, 470));
+        // The stones sit at the foot, above the developer's row; the two draws take what is left.
+        const float stonesGap = App::IsDebug() ? kDeveloperRow + 16 : 0;
+        GameObject& cards = panel.AddChild(Box::Fill(0, 270, 0, stonesGap + kStonesHeight + 20));
         for (int i = 0; i < std::ssize(draws); ++i) {
             const auto [title, units] = draws[i];
             GameObject& card = ui::AddPanel(cards, Box::Column(i, 2, 24), i == 1 ? theme::kGildedPlate : theme::kPlate);
             ui::AddText(card, Box::TopBand(22, 70, 20), Ui(title), theme::kHeading.OneLine());
-            GameObject& art = card.AddChild(Box::Top(0, -210, 260, 250));
-            if (i == 1) theme::AddHalo(art, Box::Fill(-40), theme::kGold);
+            GameObject& art = card.AddChild(Box::Fill(0, 100, 0, 180));
+            if (i == 1) theme::AddHalo(art, Box::Center(0, 0, 380, 380), theme::kGold);
             ui::AddImage(art, Box::Fill(), "Menu/Tavern");
             theme::Button& draw = theme::AddButton(
                 card, Box::BottomBand(24, 140, 30), fmt::format("{}", units * Tavern::kGemsPerUnit),
@@ -206,7 +220,7 @@ private:
             w.gemButtons_[i] = &draw;
         }
 
-        GameObject& stones = ui::AddPanel(panel, Box::TopBand(760, 190), theme::kPlate);
+        GameObject& stones = ui::AddPanel(panel, Box::BottomBand(stonesGap, kStonesHeight), theme::kPlate);
         GameObject& well = ui::AddPanel(stones, Box::Left(100, 0, 150, 150), theme::kWell);
         ui::AddImage(well, Box::Fill(12), theme::normalItemsAtlas(theme::Goods::MagicStone));
         ui::AddText(stones, Box::Fill(200, 20, 380, 96), Ui(UiText::GenerateAccessory),
@@ -224,17 +238,17 @@ private:
 
     void AddSelectPanel(GameObject& panel) {
         Self& w = w_;
-        GameObject& top = ui::AddPanel(panel, Box::TopBand(0, 560), theme::kPlate);
+        GameObject& top = ui::AddPanel(panel, Box::Fill(0, 0, 0, kSelectDrawHeight + 20), theme::kPlate);
         ui::AddText(top, Box::TopBand(20, 90, 30), Ui(UiText::SelectUnitToRecruit), theme::kBody.Sized(40));
         for (int slot = 0; slot < Tavern::kSelectSlots; ++slot) {
-            ui::Button& pick = ui::AddButton(top, Box::Center((slot - 1) * 350.f, -50, 330, 420),
+            ui::Button& pick = ui::AddButton(top, Box::Center((slot - 1) * 360.f, -40, 340, 540),
                                              fmt::format("GatyaControoler.OpenPremiamList:{}", slot),
                                              [&w, slot] { w.OpenPremiamList(slot); });
-            w.premiamUnits[slot] = &SkipGetEffIcon::Build(pick, Box::Top(0, -170, 270, 340));
+            w.premiamUnits[slot] = &SkipGetEffIcon::Build(pick, Box::Top(0, -225, 270, 440));
             theme::AddTag(pick, Box::Bottom(0, 24, 220, 64), Label("recruit.change"), theme::kSlate);
         }
 
-        GameObject& draw = ui::AddPanel(panel, Box::TopBand(580, 260), theme::kGildedPlate);
+        GameObject& draw = ui::AddPanel(panel, Box::BottomBand(0, kSelectDrawHeight), theme::kGildedPlate);
         ui::AddText(draw, Box::Fill(36, 24, 500, 150), Ui(UiText::TargetedRecruitment),
                     theme::kHeading.Left().OneLine());
         w.palemiamTicetNum = &theme::AddChip(draw, Box::BottomLeft(210, 60, 360, 90),

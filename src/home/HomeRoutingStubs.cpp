@@ -1,3 +1,0 @@
-#include "home/HomeControoler.h"
-
-void HomeControoler::OpenGetUnitWindow() {}
