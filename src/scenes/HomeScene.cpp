@@ -45,7 +45,7 @@ void BuildHomeScene() {
     home.dungeonControoler = DungeonControoler::Build(windows, home);
     home.loginWindow = LoginWindow::Build(windows, home);
     home.missiontWindow = MissiontWindowControoler::Build(windows, [&home] { home.CloseMissionWindow(); });
-    home.shopKeeperPanel = ShopKeeperPanel::Build(windows, home);
+    home.shopKeeperPanel = ShopKeeperPanel::Build(ui::Canvas::Create("Shop", theme::Layer::Popups), home);
     home.musouPowerWindow = MusouPowerWindow::Build(windows, [&home] { home.CloseMusouPowerWindow(); });
 
     // Units and parties.
