@@ -1,8 +1,10 @@
 #include "guide/GuideTexts.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
+#include "data/Table.h"
 #include "data/text/TextSheet.h"
 #include "data/text/TextTable.h"
 #include "platform/core/Log.h"
@@ -66,6 +68,15 @@ const AllLanguages& Help() {
 }
 
 }  // namespace
+
+int FirstPage(const Pages& pages, int subject) {
+    const auto first = std::ranges::find(pages, subject, &Page::subject);
+    return first == pages.end() ? kNone : static_cast<int>(first - pages.begin());
+}
+
+bool IsPageOf(const Pages& pages, int row, int subject) {
+    return row >= 0 && row < std::ssize(pages) && pages[static_cast<size_t>(row)].subject == subject;
+}
 
 const Pages& TalkPages(int language) {
     return Talks().at(language);

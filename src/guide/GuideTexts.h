@@ -25,6 +25,10 @@ struct Page {
 };
 using Pages = std::vector<Page>;
 
+// The row of a talk's or topic's first page, or kNone; whether a row exists and is a page of that subject.
+int FirstPage(const Pages& pages, int subject);
+bool IsPageOf(const Pages& pages, int row, int subject);
+
 // In the language that the player has chosen.
 const Pages& TalkPages();
 const Pages& HelpPages();

@@ -9,7 +9,6 @@
 #include "home/HomeControoler.h"
 #include "home/WindowLocks.h"
 #include "home/sound/SoundController.h"
-#include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Text.h"
@@ -30,6 +29,8 @@ using namespace GuideId;
 // The guide herself, who joins the party once the arena's last rank has been won.
 constexpr int kGuideUnit = 45;
 constexpr int kWelcomeGems = 100;
+// In the battle the first hand points at the first unit's panel.
+constexpr int kFirstUnitHand = 0;
 constexpr float kLockLingers = 1;  // seconds after some talks before the home screen's windows open again
 
 bool HoldsTheBattle(int talk) {
@@ -101,20 +102,19 @@ void TyutorealControoler::CallShowText(int num) {
 }
 
 bool TyutorealControoler::InstanceText() {
-    const GuideTexts::Pages& pages = GuideTexts::TalkPages();
-    const auto first = std::ranges::find(pages, nowID, &GuideTexts::Page::subject);
-    if (first == pages.end()) {
+    const int first = GuideTexts::FirstPage(GuideTexts::TalkPages(), nowID);
+    if (first == kNone) {
         // A talk that this language tells without pages is over as soon as it begins.
         CloseTyutorealList();
         return false;
     }
-    ShowText(static_cast<int>(first - pages.begin()));
+    ShowText(first);
     return true;
 }
 
 void TyutorealControoler::ShowText(int num) {
     const GuideTexts::Pages& pages = GuideTexts::TalkPages();
-    const auto ofThisTalk = [&](int row) { return row >= 0 && row < std::ssize(pages) && pages[row].subject == nowID; };
+    const auto ofThisTalk = [&](int row) { return GuideTexts::IsPageOf(pages, row, nowID); };
     nowTextNum = num;
     if (!ofThisTalk(num)) return CloseTyutorealList();
 
@@ -165,7 +165,7 @@ void TyutorealControoler::FollowUp() {
     switch (nowID) {
         case Welcome:
         case DemoEnd: ShowHand(HomeHand::DungeonButton); return offLater();
-        case Skills: return ShowHand(HomeHand::DungeonButton);
+        case Skills: return ShowHand(kFirstUnitHand);
         case SlotUnlocked: TimeHold::RunAtGameSpeed(); return offLater();
         case Town:
         case BurstUnlocked:

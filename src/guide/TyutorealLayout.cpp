@@ -37,11 +37,11 @@ private:
     static constexpr float kWindowY = 320;
     static constexpr Vec2 kWindow = TalkLook::kWindow;
     static constexpr float kWindowTop = kWindowY + kWindow.y / 2;
-    static constexpr Vec2 kFigure{760, 929};
+    static constexpr Vec2 kFigure{860, 1051};
     static constexpr float kButtonWidth = 330;
 
     // Standing at the right, the feet behind the window.
-    static Box FigureBox() { return Box::Bottom(250, kWindowTop - 190 + kFigure.y / 2, kFigure.x, kFigure.y); }
+    static Box FigureBox() { return Box::Bottom(230, kWindowTop - 210 + kFigure.y / 2, kFigure.x, kFigure.y); }
 
     void AddFigure(GameObject& group) {
         GameObject& figure = ui::AddImage(group, FigureBox(), "People/Guide");

@@ -48,19 +48,7 @@ void BuildHomeScene() {
     home.shopKeeperPanel = ShopKeeperPanel::Build(ui::Canvas::Create("Shop", theme::Layer::Popups), home);
     home.musouPowerWindow = MusouPowerWindow::Build(windows, [&home] { home.CloseMusouPowerWindow(); });
 
-    // Units and parties.
-    home.partyWindow = PartyWindow::Build(
-        windows, [&home] { home.ClosePartyWindow(true); },
-        [&home] {
-            home.ClosePartyWindow(false);
-            home.OpenUnitChangeWindow(UnitListWindow::kParty);
-        });
-    home.unitListWindow = UnitListWindow::Build(windows, false);
-    hub.unitListWindow = home.unitListWindow;
-    home.TogijyouuUnitListWindow = UnitListWindow::Build(windows, true);
-    home.unitDetealWindow = WeaponLevelUpWindow::Build(windows);
-
-    // Recruiting.
+    // Recruiting. The unit list lies over it, to choose the units of select recruitment.
     GameObject& popups = ui::Canvas::Create("Popups", theme::Layer::Popups);
     SideShop& sideShop = SideShop::Build(popups);
     GatyaControoler& tavern =
@@ -72,11 +60,24 @@ void BuildHomeScene() {
                                 .openSideShop = [&sideShop] { sideShop.OpenWindow(0); }});
     home.guildMissiontWindow = MissiontWindowControoler::BuildInto(*tavern.missionPlate);
     home.gatyaControoler = tavern;
+    hub.aDController->adMovieButton[1] = tavern.adMovieButton;
     home.unitGatyaWindow = UnitGatyaWindow::Build(windows, [&home] { home.CloseDoorRecruiting(); });
     home.pickUpCharaWindow = PickUpCharaWindow::Build(windows, [&home] { home.ClosePickUpWindwWindow(); });
     home.getItemEffectWindow = tavern.getItemEffectWindow =
         GetItemEffectWindow::Build({"GatyaControoler.GetOrbButton", [&tavern] { tavern.GetOrbButton(); }},
                                    {"GatyaControoler.CloseGetOrbWindow", [&tavern] { tavern.CloseGetOrbWindow(); }});
+
+    // Units and parties.
+    home.partyWindow = PartyWindow::Build(
+        windows, [&home] { home.ClosePartyWindow(true); },
+        [&home] {
+            home.ClosePartyWindow(false);
+            home.OpenUnitChangeWindow(UnitListWindow::kParty);
+        });
+    home.unitListWindow = UnitListWindow::Build(windows, false);
+    hub.unitListWindow = home.unitListWindow;
+    home.TogijyouuUnitListWindow = UnitListWindow::Build(windows, true);
+    home.unitDetealWindow = WeaponLevelUpWindow::Build(windows);
 
     // Equipment and the blacksmith.
     BlackSmithWindow& smithy = BlackSmithWindow::Build(windows, {.close = [&home] { home.CloseBlackSmithWindow(); },

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <regex>
 #include <set>
@@ -150,21 +152,25 @@ TEST(TextFiles, EachLanguageIsWrittenInItsOwnScript) {
     }
 }
 
-// English and Indonesian share words only where Indonesian really uses the English one.
+// English and Indonesian share words only where Indonesian really uses the English one: the names of
+// people and places, loanwords, and the captions that stay in Latin letters in every language.
 bool MaySayItInEnglish(const Entry& entry) {
-    static const std::set<std::string> kUiRows{"69", "71", "137", "241", "242", "251", "269", "283"};
-    static const std::set<std::string> kLabels{"home.dungeon",      "dungeon.arena",   "battle.break", "guide.smith",
-                                               "story.pictures",    "smithy.gearDeck", "battle.burst", "battle.burstGo",
-                                               "result.roundTitle", "result.damage",   "units.level"};
-    if (entry.file.starts_with("texts/names/")) return true;  // coined names are not translated
-    return entry.file == "texts/ui.tsv" ? kUiRows.contains(entry.id) : kLabels.contains(entry.id);
+    static const std::set<std::string> kSharedWords{
+        "Arena", "AUTO SHOT", "AUTO SKILL", "BREAK!",      "Dungeon",    "Gear",  "Guild",
+        "Level", "Nerezza",   "Normal",     "Set {value}", "Skill Link", "Torva",
+    };
+    const std::string& english = entry.texts[kEnglish];
+    const bool hasWords =
+        std::ranges::any_of(english, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+    // Coined names are not translated.
+    return entry.file.starts_with("texts/names/") || !hasWords || kSharedWords.contains(english);
 }
 
 TEST(TextFiles, IndonesianIsNotEnglishLeftStanding) {
     constexpr int kIndonesian = 4;
     for (const Entry& entry : AllEntries()) {
         // "-" stands for a page that this language leaves out, as one guide's talk is Japanese only.
-        if (MaySayItInEnglish(entry) || entry.texts[kEnglish] == "-") continue;
+        if (MaySayItInEnglish(entry)) continue;
         EXPECT_NE(entry.texts[kIndonesian], entry.texts[kEnglish]) << entry.Where(kIndonesian);
     }
 }

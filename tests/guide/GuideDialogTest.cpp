@@ -137,4 +137,20 @@ TEST_F(GuideDialogTest, TheGuideJoinsOnceAndAnOwnedGuideKeepsHerLevel) {
     }
 }
 
+TEST_F(GuideDialogTest, AfterTheSkillsTalkTheGuidePointsAtAUnitUntilOneIsTapped) {
+    StartAtHome({GuideId::Skills});
+    Press("HomeControoler.OpenDungeonSelectWindow");
+    Press("DungeonPlate.GameStartButton:0");
+    ASSERT_TRUE(WaitUntil([] { return Scene::Name() == "Battle" && GlobalParam::nowStep == STEP::GAME; }, 10));
+    Guide().CallShowText(GuideId::Skills);
+    EXPECT_EQ(GlobalParam::nowStep, STEP::TYUTOREAL);
+    EXPECT_FALSE(CanPress("GameControoler.GameSpeedButton")) << "the speed button is open under a talk";
+    ReadToTheEnd();
+    EXPECT_EQ(GlobalParam::nowStep, STEP::GAME);
+    EXPECT_EQ(Time::Scale(), GlobalParam::gameSpeed);
+    EXPECT_TRUE(Guide().IsHandShown(0));
+    Press("CharaWindow.SkillButton:0");
+    EXPECT_FALSE(Guide().IsHandShown(0));
+}
+
 }  // namespace

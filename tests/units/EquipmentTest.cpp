@@ -63,6 +63,26 @@ TEST_F(Equipment, AProtectedItemStaysAndAnUnprotectedOneIsDismantledForStones) {
     EXPECT_TRUE(Shows("Unit Details"));
 }
 
+TEST_F(Equipment, AutoEquipGivesEachItemToTheFirstUnitThatWantsIt) {
+    Start();
+    OpenDetail(kKatia);
+    Press("WeaponLevelUpWindow.AutoEquipeButton");
+    EXPECT_EQ(Saved::WornItem(0, kKatia), kSword);  // the bow is not her kind
+    EXPECT_EQ(Saved::WornItem(1, kKatia), kArmour);
+    Press("HomeControoler.CloseUnitDetealWindow");
+    Press("UnitIcon.Button:" + std::to_string(kFein));
+    Press("WeaponLevelUpWindow.AutoEquipeButton");
+    EXPECT_EQ(Saved::WornItem(0, kFein), kNone);
+    EXPECT_EQ(Saved::WornItem(1, kFein), kNone);
+
+    Press("WeaponLevelUpWindow.PageButton");
+    Press("HomeControoler.CloseUnitDetealWindow");
+    Press("UnitIcon.Button:" + std::to_string(kKatia));
+    Press("WeaponLevelUpWindow.PageButton");
+    EXPECT_EQ(Saved::WornItem(0, kKatia), kNone);
+    EXPECT_EQ(Saved::WornItem(1, kKatia), kNone);
+}
+
 TEST_F(Equipment, WearsOneAccessoryOfAKindAndACostCutLowersTheCost) {
     Prefs::SetInt(Key::MusouPower(Upgrade::OrbSlots), 1);
     Start();

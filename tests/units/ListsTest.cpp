@@ -52,4 +52,41 @@ TEST_F(Lists, EveryUnitWindowFitsItsTexts) {
     ExpectAllTextsFit();
 }
 
+TEST_F(Lists, ClosingReturnsToWhereTheListWasOpenedFrom) {
+    Start();
+    Press("HomeControoler.OpenKyoukaWindow:0");
+    Press("MaterialWindow.CloseMaterialWindow");
+    EXPECT_TRUE(CanPress("HomeControoler.OpenPartyWindow"));
+
+    Press("HomeControoler.OpenBlackSmithWindow");
+    Press("HomeControoler.OpenSellWindow");
+    Press("MaterialWindow.SellWindowChangeTabButton:3");
+    Press("MaterialWindow.CloseMaterialWindow");
+    EXPECT_TRUE(CanPress("HomeControoler.OpenSellWindow"));
+    Press("HomeControoler.CloseBlackSmithWindow");
+
+    OpenDetail(kKatia);
+    Press("WeaponLevelUpWindow.OpenOrbEquipeWindowButton:0");
+    Press("OrbWindow.WindowModeChangeButton");
+    Press("OrbWindow.CloseOrbWindow");
+    EXPECT_TRUE(CanPress("WeaponLevelUpWindow.DoLevelUp"));
+}
+
+TEST_F(Lists, TheUnitListAndTheItemListShareTheirSortOrder) {
+    Prefs::SetInt(Key::SortNum, 7);  // no order of either list: left as built
+    Start();
+    Press("HomeControoler.OpenUnitChangeWindow:1");
+    Press("UnitListWindow.SrotButton");
+    EXPECT_EQ(Prefs::GetInt(Key::SortNum), 0);
+    EXPECT_TRUE(Shows("Rarity: High to Low"));
+    Press("UnitListWindow.CloseWindow");
+
+    Prefs::SetInt(Key::SortNum, 5);
+    Press("HomeControoler.OpenKyoukaWindow:0");
+    EXPECT_TRUE(Shows("Level : Low"));
+    Press("MaterialWindow.SortButton");
+    EXPECT_EQ(Prefs::GetInt(Key::SortNum), 0);
+    EXPECT_TRUE(Shows("Effect: High"));
+}
+
 }  // namespace

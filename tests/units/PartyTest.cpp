@@ -58,6 +58,23 @@ TEST_F(Party, RefusesAUnitOverTheCostLimit) {
     EXPECT_EQ(DeckSlot(3), kNone);
 }
 
+TEST_F(Party, EquipsEveryUnitAndTakesEverythingOffAgainAfterAsking) {
+    Start();
+    Press("HomeControoler.OpenUnitChangeWindow:0");
+    Press("UnitListWindow.AutoEquipe");
+    Press("YesNoButtonControoler.Button1");
+    EXPECT_TRUE(Shows("Auto-equip complete"));
+    // The leader comes first, so the one sword and the one armour are hers.
+    EXPECT_EQ(Saved::WornItem(0, kKatia), kSword);
+    EXPECT_EQ(Saved::WornItem(1, kKatia), kArmour);
+
+    Press("UnitListWindow.AllEquipeParge");
+    Press("YesNoButtonControoler.Button1");
+    EXPECT_TRUE(Shows("Removed all equipment from all units"));
+    EXPECT_EQ(Saved::WornItem(0, kKatia), kNone);
+    EXPECT_EQ(Saved::WornItem(1, kKatia), kNone);
+}
+
 TEST_F(Party, ChoosesTheDeckInUseFromTheOverview) {
     Start();
     Press("HomeControoler.OpenPartyWindow");

@@ -17,4 +17,5 @@ public:
 
 private:
     Handle<Tween> rise_;
+    float top_ = 0;
 };

@@ -4,8 +4,8 @@
 
 #include "platform/scene/Behaviour.h"
 
-class GutterWall;
 class OscillatePosition;
+class Tween;
 
 // One of the blacksmith's gears on the field. The turn counts shots for it and fires it. Some act at once; others last
 // for a number of shots, during which nothing is counted.
@@ -28,15 +28,20 @@ public:
     void DoGiar();
 
 private:
-    // These return false for a gear of the other sort.
-    bool ActAtOnce() const;
-    void SwitchLastingEffect(bool on);
+    void BeginLasting(int shots);
     Routine WatchShotClock();
     void EndGiar();
+    void ShowPieces(bool shown);
+    void HideLater();
+    void SweepHarm();
+    void ShortenCharges();
 
     int posID = 0;
     int hideCount = 0;  // The shot clock's value at which the lasting effect ends.
     Handle<GameObject> DoEff;
-    std::array<Handle<GutterWall>, 2> walls_;
+    // The push gear's walls or the side gear's rollers.
+    std::array<Handle<GameObject>, 2> HideObj;
+    std::array<Handle<Tween>, 2> wallTweens_;
     std::array<Handle<OscillatePosition>, 2> blocks_;
+    RoutineId watching_ = 0;
 };

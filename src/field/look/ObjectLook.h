@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/Math.h"
 
 class GameObject;
@@ -17,6 +19,9 @@ struct Shape {
 };
 
 Shape ShapeOf(int objectId);
+
+// What the object is called in the scene. Normal coins are "NormalCoin" and healing potions begin with "Potion_".
+std::string NameOf(int objectId);
 
 // Gives the object its look, in place of any it had: a pooled coin is dressed anew each time it is used.
 MeshRenderer& Dress(GameObject& object, int objectId);

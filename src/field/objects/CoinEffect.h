@@ -15,8 +15,10 @@ public:
     Handle<RigidBody> rb;
     Handle<PooledCoin> pooledCoin;
 
-    // Enters the field as a new object of that id, and is counted.
+    // Enters the field as a new object of that id, with a new id in the field save, and is counted.
     void Register(int objectId);
+    // Enters it again as the saved object, which has landed long since.
+    void Restore(const CoinData& saved);
     bool IsOnField() const { return coinData.coinValue != CoinData::kRemoved; }
     // Leaves the field: a pooled coin is hidden at once, any other object is destroyed. A second call does nothing.
     void removeCoin();

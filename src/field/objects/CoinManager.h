@@ -34,6 +34,8 @@ public:
     void OnStart() override;
 
 private:
+    static int MixedCoin();
+    static int DarkObject();
     Routine DropBatch(std::function<int()> chooseObject, int objPos, int num, float heightSpread);
     void DropFromEnemy(int objID, float sideSpeed);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/Table.h"
 #include "home/sound/SoundController.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -26,10 +27,9 @@ void HelpControoler::InstanceText(int id) {
     helpListWindow->SetActive(false);
     textWindow->SetActive(true);
     TitleLabel->SetText(GuideTexts::HelpTitle(id));
-    const GuideTexts::Pages& pages = GuideTexts::HelpPages();
-    const auto first = std::ranges::find(pages, id, &GuideTexts::Page::subject);
-    if (first == pages.end()) return;
-    startNum = static_cast<int>(first - pages.begin());
+    const int first = GuideTexts::FirstPage(GuideTexts::HelpPages(), id);
+    if (first == kNone) return;
+    startNum = first;
     ShowText(startNum);
 }
 
@@ -41,9 +41,7 @@ void HelpControoler::ShowText(int num) {
     TextLabel->SetText(page.text);
     pictureStage_->SetActive(!page.picture.empty());
     if (!page.picture.empty()) picture_->sprite = page.picture;
-    const auto ofThisTopic = [&](int row) {
-        return row >= 0 && row < std::ssize(pages) && pages[row].subject == nowID;
-    };
+    const auto ofThisTopic = [&](int row) { return GuideTexts::IsPageOf(pages, row, nowID); };
     backButton->SetActive(ofThisTopic(num - 1));
     nextButton->SetActive(ofThisTopic(num + 1));
 

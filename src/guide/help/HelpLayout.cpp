@@ -1,3 +1,4 @@
+#include "data/Table.h"
 #include "guide/help/HelpControoler.h"
 #include "guide/help/HelpLook.h"
 #include "state/text/LocaraizeText.h"
@@ -19,10 +20,11 @@ public:
                 view.Content(), Box::TopBand(topic * (kEntryHeight + kGap), kEntryHeight, 12), {},
                 fmt::format("HelpButton.Button:{}", topic), [&help = help_, topic] { help.ShowTextList(topic); });
             ui::AddImage(entry, Box::Left(76, 0, 100, 100), FirstPicture(topic));
+            entry.Label().Object().SetBox(Box::Fill(kIconSpace, 0, kIconSpace / 2, 0));
             help_.titleLabel[topic] = &entry.Label();
         }
         view.SetContentHeight(GuideTexts::kHelpTopics * (kEntryHeight + kGap));
-        theme::AddButton(list, Box::BottomBand(0, kFootHeight, 180), Label("settings.privacy"),
+        theme::AddButton(list, Box::BottomBand(0, kFootHeight, 40), Label("settings.privacy"),
                          "HelpControoler.PrivacyPolicyJump", std::move(showPrivacyPolicy), theme::Tone::Slate);
     }
 
@@ -59,11 +61,12 @@ private:
     // A topic is known in the list by the picture of its first page.
     static Sprite FirstPicture(int topic) {
         const GuideTexts::Pages& pages = GuideTexts::HelpPages();
-        const auto first = std::ranges::find(pages, topic, &GuideTexts::Page::subject);
-        return first != pages.end() && !first->picture.empty() ? Sprite(first->picture) : Sprite("Menu/Help");
+        const int first = GuideTexts::FirstPage(pages, topic);
+        return first != kNone && !pages[first].picture.empty() ? Sprite(pages[first].picture) : Sprite("Menu/Help");
     }
 
     static constexpr float kEntryHeight = 128;
+    static constexpr float kIconSpace = 140;
     static constexpr float kGap = 14;
     static constexpr float kFootHeight = 124;
 

@@ -20,6 +20,16 @@ public:
     void Update(const CoinData& record) {
         if (Has(record.id)) records_[places_[record.id]] = record;
     }
+    // True when it was listed.
+    bool Remove(const std::string& id) {
+        const auto place = places_.find(id);
+        if (place == places_.end()) return false;
+        const size_t removed = place->second;
+        records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(removed));
+        places_.erase(place);
+        for (auto& [key, index] : places_) index -= index > removed ? 1 : 0;
+        return true;
+    }
     bool Has(const std::string& id) const { return places_.contains(id); }
     const std::vector<CoinData>& Records() const { return records_; }
 

@@ -61,8 +61,10 @@ void WeaponLevelUpWindow::ShowUnitWindow(int unit, int mode) {
     tmpType = mode;
     unitID = unit;
     SetActive(true);
+    Object().MoveToFront();
     const bool viewOnly = mode == kViewOnly;
     for (GameObject* object : hideObj) object->SetActive(!viewOnly);
+    viewOnlyNote_->SetActive(viewOnly);
     orbObj->SetActive(!viewOnly && Saved::HasUpgrade(Upgrade::ChallengeUnlock));
     if (orbObj->IsActive()) ShowOrbs();
 
@@ -165,9 +167,9 @@ void WeaponLevelUpWindow::ShowAbirty() {
 void WeaponLevelUpWindow::CloseWindow() {
     SetActive(false);
     skillWindow->SetActive(false);
-    if (GlobalParam::togijyouFlg) return Home().TogijyouuUnitListWindow->ReOpenWindow();
+    // The home screen's closing let go of the window's hold; the list takes it up again.
     Home().EnterWindow(false);
-    Home().unitListWindow->ReOpenWindow();
+    (GlobalParam::togijyouFlg ? Home().TogijyouuUnitListWindow : Home().unitListWindow)->ReOpenWindow();
 }
 
 void WeaponLevelUpWindow::DoLevelUp() {
@@ -279,6 +281,7 @@ void WeaponLevelUpWindow::OpenSkillLinkWindow() {
 
 void WeaponLevelUpWindow::OpenSpecialWindow() {
     specialWindow->OpenOrbEquipeWindow(unitID);
+    specialWindow->Object().MoveToFront();
     Sound(Sfx::Button);
 }
 
@@ -289,6 +292,7 @@ void WeaponLevelUpWindow::CloseSpecialWindow() {
 
 void WeaponLevelUpWindow::OpenSkillwindow(int ultSkillFlg) {
     skillWindow->SetActive(true);
+    skillWindow->MoveToFront();
     Sound(Sfx::Button);
     const bool battleSkill = ultSkillFlg == 1;
     const int row = UnitRow(unitID)[battleSkill ? UnitCol::Skill : UnitCol::LeaderSkill];

@@ -77,7 +77,7 @@ private:
     std::array<ui::Text*, 2> skillNameText_{};
     std::vector<GameObject*> hideObj;
     theme::Button* skillLinkButton = nullptr;
-    GameObject* specialButton_ = nullptr;
+    GameObject* viewOnlyNote_ = nullptr;
     std::array<AbirtyPlate*, 20> abirtyPlates{};
     GameObject* levelUpObj = nullptr;
     GameObject* getNewSkillEff = nullptr;

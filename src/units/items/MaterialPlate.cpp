@@ -9,7 +9,6 @@
 #include "home/dialog/ArarrtControoler.h"
 #include "home/purse/GoldCounter.h"
 #include "home/sound/SoundController.h"
-#include "platform/scene/Scene.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RecyclingList.h"
@@ -17,7 +16,6 @@
 #include "state/GetState.h"
 #include "state/SaveKeys.h"
 #include "state/Saved.h"
-#include "state/SceneNames.h"
 #include "state/hub/CallSinglton.h"
 #include "state/records/ItemDataManager.h"
 #include "state/text/AbirtyText.h"
@@ -36,8 +34,6 @@ using LocaraizeText::Ui;
 
 constexpr int kKindAccessory = 5;
 constexpr int kFirstRareStoneRarity = 4;
-// How strengthening stones of the finds list are shown, by tier.
-constexpr std::array kStoneRarity = {2, 3, 4};
 constexpr Color kDimmed{0.5f, 0.5f, 0.5f, 1};
 
 // ATK, DEF and HP, grown by the strengthening count or as stored.
@@ -61,10 +57,6 @@ std::string MaterialPlate::ItemLine(const ItemRecord& item) {
     return line;
 }
 
-bool MaterialPlate::InHome() const {
-    return Scene::Name() == SceneName::Home;
-}
-
 void MaterialPlate::InstancePlate(int index, int cell, int unit, bool orbs) {
     materialIndex = index;
     listIndex = cell;
@@ -77,14 +69,12 @@ void MaterialPlate::InstancePlate(int index, int cell, int unit, bool orbs) {
     priceBlock_->SetActive(false);
     kyoukaButton_->SetActive(false);
     stoneButton_->SetActive(false);
-    protectButton_->SetActive(InHome());
-    mainButton_->SetActive(InHome());
+    protectButton_->SetActive(true);
+    mainButton_->SetActive(true);
     if (orbFlg) {
         ShowOrbPlate();
-    } else if (InHome()) {
-        DrawItem();
     } else {
-        DrawFind();
+        DrawItem();
     }
     SetOperations();
 }
@@ -139,31 +129,9 @@ void MaterialPlate::DrawItem() {
     FinishItem(rearty, CheckPotection());
 }
 
-void MaterialPlate::DrawFind() {
-    const MaterialDataList& row = MaterialWindow::List().at(materialIndex);
-    if (row.IsStone()) return DrawStone(row.ID);
-    tmoDataIndex = row.dataIndex;
-    DrawItemLook(row, false, false);
-    FinishItem(rearty, false);
-    const int threshold = Saved::AutoItemSellRarity();
-    equipeMark->SetActive(threshold >= 0 && rearty <= threshold);
-    equipeMarkText_->SetText(Ui(UiText::Dismantled));
-}
-
-void MaterialPlate::DrawStone(int tier) {
-    rearty = kStoneRarity.at(tier);
-    statBlock_->SetActive(false);
-    descriptionText_->Object().SetActive(true);
-    nameText_->SetText(Label(fmt::format("items.stone{}", tier)));
-    descriptionText_->SetText(Label(fmt::format("items.stone{}About", tier)));
-    tile_->ShowPicture(theme::normalItemsAtlas(theme::Goods::EnhancementStone), rearty);
-    itemKindMark->sprite = {};
-    starObj->Show(rearty);
-}
-
 void MaterialPlate::FinishItem(int rarity, bool protectedItem) {
     mainButton_->interactable = true;
-    switch (InHome() ? windowType : ListMode::Finds) {
+    switch (windowType) {
         case ListMode::Strengthen:
             ShowMainButton(UiText::Enhance, true);
             stoneButton_->SetActive(true);
@@ -196,16 +164,11 @@ void MaterialPlate::ShowMainButton(int uiText, bool enabled) {
 }
 
 void MaterialPlate::ShowOrbPlate() {
-    const MaterialDataList& row =
-        InHome() ? GetState::haveOrbDataList.at(materialIndex) : GetState::getMaterialDataList.at(materialIndex);
+    const MaterialDataList& row = GetState::haveOrbDataList.at(materialIndex);
     tmoDataIndex = row.dataIndex;
-    if (InHome()) ShowProtection();
+    ShowProtection();
     DrawOrbLook(row.ToOrb());
-    if (!InHome()) {
-        const int threshold = Prefs::GetInt(Key::AutoOrbSellRearty);
-        equipeMark->SetActive(threshold >= 0 && rearty <= threshold);
-        equipeMarkText_->SetText(Ui(UiText::Dismantled));
-    } else if (windowType == ListMode::Dismantle) {
+    if (windowType == ListMode::Dismantle) {
         ShowMainButton(UiText::DismantleItem, !CheckPotection());
         ShowSellPoint(rearty);
     } else {

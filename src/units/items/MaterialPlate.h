@@ -12,8 +12,7 @@ struct ItemRecord;
 struct OrbRecord;
 
 // One cell of the item list and of the accessory list, and the fixed cell above an equip list that shows what the
-// slot holds. It draws an item, an accessory or a strengthening stone of a run's finds, and its buttons equip,
-// remove, dismantle, protect and strengthen.
+// slot holds. It draws an item or an accessory, and its buttons equip, remove, dismantle, protect and strengthen.
 class MaterialPlate : public Component {
 public:
     static constexpr float kHeight = 262;
@@ -48,8 +47,6 @@ private:
     void DrawItemLook(const ItemRecord& item, bool curve, bool compare);
     void DrawOrbLook(const OrbRecord& orb);
     void DrawItem();
-    void DrawFind();
-    void DrawStone(int tier);
     void ShowOrbPlate();
     void FinishItem(int rarity, bool protectedItem);
     void SetParamText(int num, int kaoukaNum, bool compare);
@@ -58,7 +55,6 @@ private:
     bool CheckPotection() const;
     void ShowMainButton(int uiText, bool enabled);
     void SetOperations();
-    bool InHome() const;
 
     MaterialWindow* materialWindow = nullptr;
     OrbWindow* orbWindow = nullptr;

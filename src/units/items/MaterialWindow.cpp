@@ -7,13 +7,11 @@
 #include "home/dialog/YesNoButtonControoler.h"
 #include "home/purse/GoldCounter.h"
 #include "home/sound/SoundController.h"
-#include "platform/scene/Scene.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/RecyclingList.h"
 #include "platform/ui/Text.h"
 #include "state/GetState.h"
 #include "state/SaveKeys.h"
-#include "state/SceneNames.h"
 #include "state/Wallet.h"
 #include "state/hub/CallSinglton.h"
 #include "state/text/LocaraizeText.h"
@@ -51,7 +49,7 @@ SoundController& Sound() {
 }  // namespace
 
 std::vector<MaterialDataList>& MaterialWindow::List() {
-    return Scene::Name() == SceneName::Home ? GetState::haveMaterialDataList : GetState::getMaterialDataList;
+    return GetState::haveMaterialDataList;
 }
 
 float MaterialWindow::ScrollPosition() const {
@@ -65,7 +63,7 @@ void MaterialWindow::OpenWindow(int pos, int mode, int unit, int category) {
     unitID = unit;
     weaponCategory = category;
     tmpParkEquipPos = pos;
-    if (type != ListMode::Finds) GetListData();
+    GetListData();
     if (sellOrbWindow) {
         // The dismantle panel shows items: its accessory tab goes through SellWindowChangeTabButton.
         tabNum = pos + 1;
@@ -105,7 +103,7 @@ void MaterialWindow::GetListData() {
     } else {
         GetState::GetMaterialDataList(parkEquipPos, false, weaponCategory);
     }
-    if (type != ListMode::Finds) DoSort();
+    DoSort();
 }
 
 void MaterialWindow::DoSort() {
@@ -192,10 +190,6 @@ void MaterialWindow::CloseMaterialWindow(bool seFlg) {
             break;
         case Origin::Blacksmith: home->CloseSellWindow(); break;
         case Origin::Strengthening: home->CloseKyoukaWindow(); break;
-        case Origin::Battle:
-            Sound().SoundPlay(Sfx::Close);
-            if (closeInBattle) closeInBattle();
-            break;
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <vector>
 
 #include "platform/scene/Behaviour.h"
@@ -18,13 +17,12 @@ namespace ui {
 class RecyclingList;
 }
 
-// The scrolling list of weapons and armour. One class serves four windows, by their ListMode: the unit detail's equip
-// list, the blacksmith's dismantle panel (with the accessories as its fourth tab), the finds of a run in the battle,
-// and the home screen's strengthening list.
+// The scrolling list of weapons and armour. One class serves three windows, by their ListMode: the unit detail's equip
+// list, the blacksmith's dismantle panel (with the accessories as its fourth tab) and the strengthening list.
 class MaterialWindow : public Behaviour {
 public:
     // Where the window was opened from, and so where closing it returns.
-    enum class Origin { UnitDetail, Blacksmith, Strengthening, Battle };
+    enum class Origin { UnitDetail, Blacksmith, Strengthening };
 
     // `orbs` is the accessory list that the dismantle panel shows as its fourth tab.
     static MaterialWindow& Build(GameObject& canvas, int type, Origin origin, OrbWindow* orbs = nullptr);
@@ -51,7 +49,7 @@ public:
     // One stone step on the item of the inventory slot, paid with a stone of the tier.
     void DoItemUpGread(int itemDataIndex, int kyoukaItemID);
 
-    // The list that the cells draw from: the inventory at home, the run's finds in the battle.
+    // The list that the cells draw from.
     static std::vector<MaterialDataList>& List();
 
     int type = ListMode::Equip;
@@ -66,9 +64,6 @@ public:
     // The two ways to strengthen, which the cells open.
     Handle<ItemKyoukaWindow> kyoukaWindow;
     Handle<EpuipeYesNoWindow> stoneWindow;
-
-    // For the battle's result panel: what closing the finds list shows.
-    std::function<void()> closeInBattle;
 
 private:
     friend class MaterialWindowLayout;

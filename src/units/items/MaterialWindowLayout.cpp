@@ -22,14 +22,12 @@ public:
             case MaterialWindow::Origin::UnitDetail: AddEquipped(); break;
             case MaterialWindow::Origin::Blacksmith: AddSellTabs(); break;
             case MaterialWindow::Origin::Strengthening: AddStones(); break;
-            case MaterialWindow::Origin::Battle: break;
         }
         if (!w_.equippedRow_) w_.equippedRow_ = &body_.AddChild(Box::TopBand(0, 0));
-        const bool battle = w_.origin_ == MaterialWindow::Origin::Battle;
         w_.listTop_ = top_;
-        w_.listArea_ = &body_.AddChild(Box::Fill(0, top_, 0, battle ? 0 : kButtonsHeight + 10));
+        w_.listArea_ = &body_.AddChild(Box::Fill(0, top_, 0, kButtonsHeight + 10));
         AddList(*w_.listArea_);
-        if (!battle) AddButtons();
+        AddButtons();
         if (orbs) {
             w_.sellOrbWindow = orbs;
             orbs->Object().SetParent(body_);
@@ -98,8 +96,7 @@ private:
                 MaterialPlate& plate = *cell.Get<MaterialPlate>();
                 plate.equipPos = w.tmpParkEquipPos;
                 plate.windowType = w.type;
-                const bool orb = MaterialWindow::List().at(index).IsOrb();
-                plate.InstancePlate(index, index, w.unitID, orb);
+                plate.InstancePlate(index, index, w.unitID, false);
             });
         w_.emptyText_ =
             &ui::AddText(well, Box::CenterBand(0, 200, 60), Label("items.empty"), theme::kBody.Colored(theme::kMist));
@@ -138,12 +135,11 @@ void MaterialWindow::PlaceList() {
     if (origin_ == Origin::UnitDetail) {
         top = type != ListMode::Equip ? 0 : parkEquipPos == 0 ? listTop_ : listTop_ - MaterialWindowLayout::kTabsHeight;
     }
-    const float bottom = origin_ == Origin::Battle ? 0 : MaterialWindowLayout::kButtonsHeight + 10;
-    listArea_->SetBox(Box::Fill(0, top, 0, bottom));
+    listArea_->SetBox(Box::Fill(0, top, 0, MaterialWindowLayout::kButtonsHeight + 10));
 }
 
 MaterialWindow& MaterialWindow::Build(GameObject& canvas, int type, Origin origin, OrbWindow* orbs) {
-    const int titles[] = {UiText::EquipmentList, UiText::DismantleMenu, UiText::EnhanceMenu, UiText::AcquiredItems};
+    const int titles[] = {UiText::EquipmentList, UiText::DismantleMenu, UiText::EnhanceMenu};
     const int title = titles[static_cast<int>(origin)];
     // The close button is bound below, once the window exists.
     const theme::Window frame = theme::AddWindow(canvas, {Ui(title), {}, "MaterialWindow.CloseMaterialWindow", [] {}});

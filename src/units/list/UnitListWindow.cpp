@@ -70,6 +70,8 @@ void UnitListWindow::OpenWindow(int mode) {
     if (type != kSkillLink) tmpBeforType = type;
     type = mode;
     SetActive(true);
+    // Select recruitment opens it over the tavern, which was built later.
+    Object().MoveToFront();
     deckRow_->SetActive(false);
     costWindow_->SetActive(false);
     leaderButton_->SetActive(false);
@@ -98,6 +100,7 @@ void UnitListWindow::OpenWindow(int mode) {
 void UnitListWindow::ShowHeader() {
     using LocaraizeText::Ui;
     PlaceList();
+    ribbon_->SetText(LocaraizeText::Ui(UiText::UnitList));
     statsPanel_->SetActive(type == kParty);
     buttonRow_->SetActive(type == kParty || type == kBrowse);
     title_->Object().SetActive(type != kBrowse);
@@ -129,6 +132,7 @@ void UnitListWindow::ShowDeckButton() {
     const int current = arena ? Saved::CurrentArenaDeck() : Saved::CurrentDeck();
     for (int deck = 0; deck < std::ssize(deckButtons_); ++deck) deckButtons_[deck]->SetChosen(deck == current);
     title_->SetText(LocaraizeText::Ui(arena ? UiText::FormArenaParties : UiText::SelectPartyMembers));
+    ribbon_->SetText(LocaraizeText::Ui(arena ? UiText::ArenaPartyFirst + current : UiText::UnitList));
 }
 
 void UnitListWindow::DoSort() {

@@ -93,6 +93,7 @@ private:
     std::vector<int> order_;
 
     ui::RecyclingList* list_ = nullptr;
+    ui::Text* ribbon_ = nullptr;
     ui::Text* title_ = nullptr;
     ui::Text* emptyText_ = nullptr;
     ui::Text* costText_ = nullptr;

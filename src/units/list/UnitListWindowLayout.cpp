@@ -69,7 +69,7 @@ private:
             {{"Ui/Sword", "ATK"}, {"Ui/Shield", "DEF"}, {"Ui/Heart", "HP"}}};
         for (int i = 0; i < 3; ++i) {
             w_.statsText_[i] = &theme::AddChip(stats, Box::Column(i, 3, 10), kinds[i].first);
-            ui::AddText(*w_.statsText_[i]->Object().Parent(), Box::TopLeft(130, -4, 120, 36), kinds[i].second,
+            ui::AddText(*w_.statsText_[i]->Object().Parent(), Box::TopLeft(196, -2, 120, 36), kinds[i].second,
                         theme::kCaption.Sized(30).Left());
         }
         w_.leaderButton_ = &AddButton(
@@ -152,6 +152,7 @@ UnitListWindow& UnitListWindow::Build(GameObject& canvas, bool arena) {
         theme::AddWindow(canvas, {Ui(UiText::UnitList), {}, "UnitListWindow.CloseWindow", [] {}});
     auto& window = frame.root.Add<UnitListWindow>();
     window.arena_ = arena;
+    window.ribbon_ = frame.title;
     frame.closeButton->onClick = [&window] { window.CloseWindow(); };
     UnitListWindowLayout layout(window, frame.body);
     layout.AddAll();

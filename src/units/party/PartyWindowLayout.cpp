@@ -17,9 +17,9 @@ public:
         GameObject& chips = body_.AddChild(Box::TopBand(10, 110, 30));
         w_.costText = &theme::AddChip(chips, Box::Column(0, 2, 30), "Ui/Hourglass");
         w_.powerText_ = &theme::AddChip(chips, Box::Column(1, 2, 30), "Ui/Power");
-        ui::AddText(*w_.costText->Object().Parent(), Box::TopLeft(180, -2, 200, 40), Label("units.cost"),
+        ui::AddText(*w_.costText->Object().Parent(), Box::TopLeft(236, -2, 200, 40), Label("units.cost"),
                     theme::kCaption.Sized(30).Left());
-        ui::AddText(*w_.powerText_->Object().Parent(), Box::TopLeft(180, -2, 300, 40), Ui(UiText::CombatPower),
+        ui::AddText(*w_.powerText_->Object().Parent(), Box::TopLeft(286, -2, 300, 40), Ui(UiText::CombatPower),
                     theme::kCaption.Sized(30).Left());
         AddPlates();
         AddDecks();

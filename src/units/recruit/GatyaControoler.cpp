@@ -4,6 +4,7 @@
 #include "data/UnitPlacement.h"
 #include "home/HomeControoler.h"
 #include "home/dialog/ArarrtControoler.h"
+#include "home/dialog/YesNoButtonControoler.h"
 #include "home/purse/GoldCounter.h"
 #include "home/sound/SoundController.h"
 #include "platform/app/App.h"
@@ -30,6 +31,7 @@ constexpr std::array kKeeperLines = {UiText::RecruitPrompt, UiText::SelectRecrui
 constexpr Color kShort{1, 0, 0, 1};
 constexpr float kGuideDelay = 1;
 constexpr int kShadyDealFloor = 78;  // the dealer waits for players above this floor
+constexpr float kBesideAgain = 270;  // where the back button stands beside the draw-again one
 
 void Play(int effect) {
     Hub().soundController->SoundPlay(effect);
@@ -83,7 +85,9 @@ void GatyaControoler::ShowTavernBar() {
     premiamCiketText->SetText(bar.IsMax() ? "Max" : fmt::format("{}/{}", bar.count, bar.need));
     premiamCiketBar->SetValue(bar.Fill());
     sakabaLevelText_->SetText(LocaraizeText::Label("recruit.tavernLevel", Saved::TavernLevel() + 1));
+    // The claim is for the developer; it takes the caption's place.
     premianClaimButton_->SetActive(App::IsDebug() && !bar.IsMax() && bar.IsFull());
+    nextLevelCaption_->SetActive(!premianClaimButton_->IsActive());
 }
 
 void GatyaControoler::ShowGetButton() {
@@ -192,6 +196,7 @@ Routine GatyaControoler::DoGatya() {
             CheckSakabaLevelUp();
         }
         r.backButton->SetActive(true);
+        r.backButton->position.x = r.againButton->IsActive() ? kBesideAgain : 0;
         r.tapArea->SetActive(false);
     }
 }
@@ -312,6 +317,11 @@ void GatyaControoler::CloseGetOrbWindow() {
 void GatyaControoler::GemShopButton() {
     ChangeTab(kShopTab);
     Home().ShowGuideOnce(GuideId::GemShop);
+}
+
+void GatyaControoler::SohwAdMoview() {
+    Play(Sfx::Button);
+    Hub().yesNoButtonControoler->ShowYesNoWindow(Question::GemBonus);
 }
 
 // Leaving the tavern ends its reveals; all that they showed is booked already.

@@ -59,6 +59,9 @@ public:
     Handle<GetItemEffectWindow> getItemEffectWindow;
 
     void GemShopButton();
+    // Offers the timed gem bonus; its button shows only while the bonus is due.
+    void SohwAdMoview();
+    Handle<GameObject> adMovieButton;
 
     // The keeper's line, and her face: kDelighted, or kNone for her usual one.
     static constexpr int kDelighted = 0;
@@ -118,6 +121,7 @@ private:
     ui::Text* premiamCiketText = nullptr;
     ui::Text* sakabaLevelText_ = nullptr;
     GameObject* premianClaimButton_ = nullptr;
+    GameObject* nextLevelCaption_ = nullptr;
 
     std::array<SkipGetEffIcon*, Tavern::kSelectSlots> premiamUnits{};
     ui::Text* palemiamTicetNum = nullptr;

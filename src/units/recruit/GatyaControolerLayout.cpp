@@ -19,6 +19,7 @@ constexpr float kPanelsTop = kSceneTop + kSceneHeight + 16;
 constexpr Vec2 kResultPlate{200, 290};
 constexpr int kResultColumns = 5;
 constexpr int kUnlockPlates = 4;
+constexpr float kRevealStageHeight = 1270;  // of the recruit's middle, above the bottom of the screen
 
 }  // namespace
 
@@ -55,6 +56,13 @@ public:
         ui::Text& line = theme::AddBalloon(scene, Box::TopRight(-320, -150, 600, 250), 0.12f);
         w_.shopText = line;
         w_.hideObj[1] = *line.Object().Parent();
+
+        Self& w = w_;
+        ui::Button& bonus =
+            theme::AddMenuButton(scene, Box::BottomRight(-110, 110, 184, 184), "Menu/Bonus", Label("home.gemBonus"),
+                                 "GatyaControoler.SohwAdMoview", [&w] { w.SohwAdMoview(); });
+        theme::Pulse(bonus, 1.05f);
+        w.adMovieButton = bonus.Object();
     }
 
     void AddPanels(GameObject& body) {
@@ -86,7 +94,7 @@ public:
         Self& w = w_;
         auto& r = w.reveal_;
         r.root = &AddCurtain(popups, "Background/Tavern");
-        GameObject& stage = r.root->AddChild(Box::Center(0, 160, 0, 0));
+        GameObject& stage = r.root->AddChild(Box::Bottom(0, kRevealStageHeight, 0, 0));
         r.halo = &theme::AddHalo(stage, Box::Center(0, 140, 1200, 1200), theme::kPaleGold);
         r.picture = &ui::AddImage(stage, {});
 
@@ -177,13 +185,14 @@ private:
         Self& w = w_;
         GameObject& bar = ui::AddPanel(panel, Box::TopBand(0, 250), theme::kGildedPlate);
         w.sakabaLevelText_ = &ui::AddText(bar, Box::Fill(36, 22, 500, 150), {}, theme::kHeading.Left().OneLine());
-        ui::AddText(bar, Box::Fill(560, 26, 36, 150), Ui(UiText::NextRecruitLevelUp),
-                    theme::kCaption.Right().OneLine());
+        w.nextLevelCaption_ = &ui::AddText(bar, Box::Fill(560, 26, 36, 150), Ui(UiText::NextRecruitLevelUp),
+                                           theme::kCaption.Right().OneLine())
+                                   .Object();
         const Box gauge = Box::BottomBand(40, 80, 36);
         w.premiamCiketBar = &theme::AddBar(bar, gauge, theme::kGold);
         w.premiamCiketText = &ui::AddText(bar, gauge, {}, theme::kNumber.Sized(44));
         theme::Button& claim = theme::AddButton(
-            bar, Box::TopRight(-150, -20, 260, 110), Label("recruit.claim"), "GatyaControoler.GetPremiamCiket",
+            bar, Box::TopRight(-160, -76, 260, 110), Label("recruit.claim"), "GatyaControoler.GetPremiamCiket",
             [&w] { w.GetPremiamCiket(); }, theme::Tone::Green);
         claim.SetIcon(theme::normalItemsAtlas(theme::Goods::ScoutTicket));
         w.premianClaimButton_ = &claim.Object();

@@ -60,8 +60,8 @@ private:
         GameObject& card = ui::AddPanel(body, Box::TopBand(top, kCardHeight), theme::kPlate);
         GameObject& picture = ui::AddPanel(card, Box::Left(124, 0, 190, 190), theme::kWell);
         ui::AddImage(picture, Box::Fill(10), icon);
-        ui::AddText(card, Box::Fill(240, 24, 400, 120), title, theme::kHeading.Left().OneLine());
-        ui::AddText(card, Box::Fill(240, 110, 400, 20), hint, theme::kCaption.Left().Top());
+        ui::AddText(card, Box::Fill(240, 28, 400, kCardHeight - 100), title, theme::kHeading.Left().OneLine());
+        ui::AddText(card, Box::Fill(240, 116, 400, 24), hint, theme::kCaption.Left().Top());
         return theme::AddButton(card, Box::Right(-200, 0, 340, 140), action, std::move(operation), std::move(run),
                                 theme::Tone::Gold);
     }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "field/BattleField.h"
+#include "field/building/BuildDungeonObj.h"
+#include "field/objects/CoinEffect.h"
+#include "field/objects/CoinManager.h"
+#include "field/objects/SaveManager.h"
+#include "field/shooter/CoinShoter.h"
+#include "platform/scene/Scene.h"
+#include "scenes/Scenes.h"
+#include "support/GameTest.h"
+#include "support/Saves.h"
+
+// The pusher of the battle on its own, in play, without the battle's controller: the field, its building and the
+// step GAME.
+class FieldScene : public GameTest {
+protected:
+    static constexpr char kScene[] = "Battle";
+
+    void SetUp() override {
+        Saves::AfterTheTutorial();
+        game.Start();
+        Scene::Register(kScene, [this] {
+            SettingManerger& hub = BuildHub();
+            BuildField(hub);
+            BuildDungeonObj::Create(place);
+        });
+        Scene::Load(kScene);
+        game.Frame();
+        GlobalParam::nowStep = STEP::GAME;
+    }
+
+    static SettingManerger& Field() { return *CallSinglton::setting; }
+
+    // The objects on the shelf now.
+    static int OnField() {
+        int count = 0;
+        for (const char* tag : {"Coin", "TorejyarBox", "Bom"})
+            count += static_cast<int>(Scene::FindAllWithTag(tag).size());
+        return count;
+    }
+
+    BuildingLook::Place place = BuildingLook::Place::Tower;
+};
