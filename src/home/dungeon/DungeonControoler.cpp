@@ -1,6 +1,7 @@
 #include "home/dungeon/DungeonControoler.h"
 
 #include <algorithm>
+#include <array>
 
 #include "data/GameData.h"
 #include "data/ids/GuideId.h"
@@ -11,12 +12,15 @@
 #include "home/dungeon/ChallengeRules.h"
 #include "home/sound/SoundController.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RecyclingList.h"
+#include "platform/ui/Text.h"
 #include "state/GetState.h"
 #include "state/GlobalParam.h"
 #include "state/SaveKeys.h"
 #include "state/Saved.h"
 #include "state/hub/CallSinglton.h"
+#include "state/text/LocaraizeText.h"
 #include "theme/Button.h"
 
 namespace {
@@ -46,6 +50,11 @@ void DungeonControoler::ShowTab(int type) {
     }
     m_scroller[type]->SetCount(GetMaxDungeonNum());
     m_scroller[type]->SetPosition(0);
+    constexpr std::array<const char*, kTabs> kHints = {"dungeon.towerHint", "dungeon.arenaHint", "dungeon.trialsHint"};
+    hint_->SetText(LocaraizeText::Label(kHints[type]));
+    constexpr std::array<const char*, kTabs> kPlaces = {"Background/Story_0", "Background/Story_1",
+                                                        "Background/Story_1"};
+    backdrop_->sprite = kPlaces[type];
 }
 
 // The list runs from the highest rank down; it opens where the next fight is, or at the top once all are won.

@@ -49,5 +49,7 @@ private:
     std::array<theme::Button*, kTabs> tabButton{};
     std::array<ui::RecyclingList*, kTabs> m_scroller{};
     GameObject* darkDungeonButton = nullptr;
+    ui::Text* hint_ = nullptr;
+    ui::Image* backdrop_ = nullptr;
     int tmpType = kTower;
 };
