@@ -79,6 +79,17 @@ TEST_F(DialogsTest, QuestionsAreWordedByTypeAndTheAccessoryAnswerNeedsItsUnlock)
     EXPECT_TRUE(CanPress("HomeControoler.OpenDungeonSelectWindow"));
 }
 
+TEST_F(DialogsTest, NoLeavesTheWindowBeneathOpenAndHoldingTheMenu) {
+    Press("HomeControoler.OpenUnitChangeWindow:0");
+    Press("UnitListWindow.AllEquipeParge");
+    Press("YesNoButtonControoler.Button2");
+    EXPECT_TRUE(MainWindowLock());
+    EXPECT_FALSE(CanPress("HomeControoler.OpenDungeonSelectWindow"));
+    Press("UnitListWindow.CloseWindow");
+    EXPECT_TRUE(CanPress("HomeControoler.OpenDungeonSelectWindow"));
+    EXPECT_FALSE(MainWindowLock());
+}
+
 TEST_F(DialogsTest, TheTreasuryTakesItsInvitationOnYesAndLeavesWithTheFeverFlag) {
     Press("HomeControoler.OpenBunasDungenWindow");
     Press("YesNoButtonControoler.Button1");
