@@ -1,5 +1,7 @@
 #include "home/dungeon/DungeonControoler.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 
@@ -22,6 +24,7 @@
 #include "state/hub/CallSinglton.h"
 #include "state/text/LocaraizeText.h"
 #include "theme/Button.h"
+#include "theme/Palette.h"
 
 namespace {
 
@@ -55,6 +58,12 @@ void DungeonControoler::ShowTab(int type) {
     constexpr std::array<const char*, kTabs> kPlaces = {"Background/Story_0", "Background/Story_1",
                                                         "Background/Story_1"};
     backdrop_->sprite = kPlaces[type];
+
+    const bool over = GlobalParam::totalCost > GlobalParam::maxCost;
+    cost_->Object().SetActive(type != kArena);
+    cost_->SetText(
+        fmt::format("{} {}/{}", LocaraizeText::Label("units.cost"), GlobalParam::totalCost, GlobalParam::maxCost));
+    cost_->SetColor(over ? theme::kBad : theme::kCream);
 }
 
 // The list runs from the highest rank down; it opens where the next fight is, or at the top once all are won.

@@ -71,7 +71,8 @@ public:
     // A line under the list that says how its kind of run works.
     void AddHint() {
         GameObject& strip = ui::AddPanel(body_, Box::BottomBand(0, kHintHeight), theme::kWell);
-        window_.hint_ = &ui::AddText(strip, Box::Fill(24, 6, 24, 6), {}, theme::kCaption);
+        window_.hint_ = &ui::AddText(strip, Box::Fill(24, 6, 300, 6), {}, theme::kCaption.Left());
+        window_.cost_ = &ui::AddText(strip, Box::Right(-150, 0, 280, 70), {}, theme::kBody.Sized(38).Right().OneLine());
     }
 
     void AddDarkArenaButton() {
