@@ -46,9 +46,8 @@ void HomeControoler::OpenDoorRecruiting() {
     unitGatyaWindow->StartGetPark();
 }
 
-// Back to the tavern, and on to the keeper's offer.
+// The door opens from the tavern, so it leads back there rather than to the shop-keeper's offer.
 void HomeControoler::CloseDoorRecruiting() {
     SubWindowLock() = false;
     gatyaControoler->ReOpen();
-    OpenGetUnitWindow();
 }

@@ -4,6 +4,8 @@
 
 #include "data/ids/GuideId.h"
 #include "data/ids/MissionId.h"
+#include "data/text/TextSheet.h"
+#include "guide/GuideTexts.h"
 #include "guide/TyutorealControoler.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Inspection.h"
@@ -151,6 +153,27 @@ TEST_F(GuideDialogTest, AfterTheSkillsTalkTheGuidePointsAtAUnitUntilOneIsTapped)
     EXPECT_TRUE(Guide().IsHandShown(0));
     Press("CharaWindow.SkillButton:0");
     EXPECT_FALSE(Guide().IsHandShown(0));
+}
+
+TEST_F(GuideDialogTest, EveryBattleTalkOpensWithItsTitleInEveryLanguage) {
+    StartAtHome();
+    Press("HomeControoler.OpenDungeonSelectWindow");
+    Press("DungeonPlate.GameStartButton:0");
+    ASSERT_TRUE(WaitUntil([] { return Scene::Name() == "Battle" && GlobalParam::nowStep == STEP::GAME; }, 10));
+    for (int language = 0; language < kLanguageCount; ++language) {
+        GlobalParam::langage = language;
+        for (const int talk : {GuideId::BattleBasics, GuideId::Skills, GuideId::ElementCoins, GuideId::EnemySkills,
+                               GuideId::SlotStarted, GuideId::BurstReady, GuideId::AutoMode, GuideId::Elements,
+                               GuideId::TreasuryBattle, GuideId::BonusTarget, GuideId::DemoStart}) {
+            SCOPED_TRACE(fmt::format("talk {} in {}", talk, kLanguageCodes[language]));
+            Guide().CallShowText(talk);
+            ASSERT_TRUE(Guide().IsOpen());
+            game.Wait(0.1);
+            EXPECT_TRUE(Shows(GuideTexts::TalkTitle(talk)));
+            ExpectAllTextsFit();
+            Guide().CloseTyutorealList();
+        }
+    }
 }
 
 }  // namespace

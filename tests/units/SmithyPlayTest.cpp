@@ -8,8 +8,9 @@ namespace {
 
 class SmithyPlay : public GameTest {
 protected:
+    void SetUp() override { Saves::AfterTheTutorial(); }
+
     void OpenSmithyWith(int stones, int materials) {
-        Saves::AfterTheTutorial();
         Prefs::SetInt(Key::OrbGatyaPoint, stones);
         for (const int upgrade : {21, 25}) Prefs::SetInt(Key::MusouPower(upgrade), 1);
         for (int material = 0; material < 4; ++material) Prefs::SetInt(Key::HaveBuildItem(material), materials);
@@ -32,6 +33,14 @@ TEST_F(SmithyPlay, StonesForgeAnAccessoryThatIsStoredBeforeItIsShown) {
     EXPECT_TRUE(Shows(LocaraizeText::Ui(UiText::NotEnoughMagicStones)));
     EXPECT_FALSE(Prefs::HasKey(Key::OrbData(1)));
     EXPECT_EQ(Wallet::Stock(Key::OrbGatyaPoint), 50);
+}
+
+TEST_F(SmithyPlay, NoStonesAreTakenWhenNoAccessoryFits) {
+    for (int slot = 0; slot < GlobalParam::haveMaxOrbNum; ++slot) Prefs::SetString(Key::OrbData(slot), "1:1:10:0:");
+    OpenSmithyWith(300, 0);
+    Press("BlackSmithWindow.GetAccesaryButton");
+    EXPECT_TRUE(Shows(LocaraizeText::Ui(UiText::CannotCarryAccessories)));
+    EXPECT_EQ(Wallet::Stock(Key::OrbGatyaPoint), 300);
 }
 
 TEST_F(SmithyPlay, AGearIsStrengthenedAndWornThroughItsWindow) {

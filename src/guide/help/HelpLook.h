@@ -9,7 +9,7 @@ namespace HelpLook {
 
 // Below the page's picture.
 inline constexpr Vec2 kPicture{320, 320};
-inline constexpr Vec2 kPageBox{980, 700};
-inline constexpr ui::TextStyle kPage = theme::kBody.Sized(48).Left().Top();
+inline constexpr Vec2 kPageBox{1040, 700};
+inline constexpr ui::TextStyle kPage = theme::kBody.Sized(46).Left().Top();
 
 }  // namespace HelpLook

@@ -43,7 +43,7 @@ void GetItemEffectWindow::OpenWindow() {
     const int level = GetChectBoxLevel();
     for (int i = 0; i < std::ssize(effectObj); ++i) effectObj[i]->SetActive(i < level);
     itemData = DataGenerate::OrbDataGenerate(level, -1);
-    madeSlot_ = GetState::SetOrbData(itemData, -1);
+    GetState::SetOrbData(itemData, -1);
 
     StartRoutine("DoGatya", DoGatya());
     tonkan = false;

@@ -28,10 +28,6 @@ public:
     // 0 to kTopChestLevel; a higher chest holds a rarer accessory.
     static int GetChectBoxLevel();
 
-    // What the last opening made, and the inventory slot that holds it (-1 when there was no room).
-    const OrbRecord& Made() const { return itemData; }
-    int MadeSlot() const { return madeSlot_; }
-
     // Called when the reveal has ended, for the shop that opened the chest.
     std::function<void()> onRevealed;
 
@@ -55,6 +51,5 @@ private:
     theme::Tile* icon_ = nullptr;
 
     OrbRecord itemData;
-    int madeSlot_ = -1;
     bool tonkan = false;
 };

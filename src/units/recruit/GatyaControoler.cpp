@@ -161,6 +161,7 @@ Routine GatyaControoler::DoGatya() {
 
     r.namePlate->SetActive(true);
     r.name->SetText(LocaraizeText::UnitName(unit));
+    theme::Sparkle(*r.namePlate, 360 + 120 * rarity, theme::unitReartyColor(rarity).Lighter(0.5f));
     if (result.IsNew()) {
         r.newMark->SetActive(true);
         theme::Pop(*r.newMark);

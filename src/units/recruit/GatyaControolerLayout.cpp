@@ -19,7 +19,10 @@ constexpr float kPanelsTop = kSceneTop + kSceneHeight + 16;
 constexpr Vec2 kResultPlate{200, 290};
 constexpr int kResultColumns = 5;
 constexpr int kUnlockPlates = 4;
-constexpr float kRevealStageHeight = 1270;  // of the recruit's middle, above the bottom of the screen
+constexpr float kRevealStageHeight = 1270;
+constexpr float kStonesHeight = 190;
+constexpr float kDeveloperRow = 120;
+constexpr float kSelectDrawHeight = 260;  // of the recruit's middle, above the bottom of the screen
 
 }  // namespace
 
@@ -80,7 +83,7 @@ public:
     void AddDeveloperButtons(GameObject& body) {
         if (!App::IsDebug()) return;
         const Self::Plan& plan = w_.plan_;
-        GameObject& row = body.AddChild(Box::BottomBand(0, 120), "Developer");
+        GameObject& row = body.AddChild(Box::BottomBand(0, kDeveloperRow), "Developer");
         theme::AddButton(row, Box::Column(0, 3, 16), Label("recruit.door"), "UnitGatyaWindow.StartGetPark",
                          plan.openDoor, theme::Tone::Slate);
         theme::AddButton(row, Box::Column(1, 3, 16), Label("recruit.featured"), "HomeControoler.OpenPickUpWindwWindow",
@@ -199,13 +202,15 @@ private:
 
         const std::array<std::pair<int, int>, 2> draws = {std::pair(UiText::RecruitOne, 1),
                                                           std::pair(UiText::RecruitTen, Tavern::kTenDraw)};
-        GameObject& cards = panel.AddChild(Box::TopBand(270, 470));
+        // The stones sit at the foot, above the developer's row; the two draws take what is left.
+        const float stonesGap = App::IsDebug() ? kDeveloperRow + 16 : 0;
+        GameObject& cards = panel.AddChild(Box::Fill(0, 270, 0, stonesGap + kStonesHeight + 20));
         for (int i = 0; i < std::ssize(draws); ++i) {
             const auto [title, units] = draws[i];
             GameObject& card = ui::AddPanel(cards, Box::Column(i, 2, 24), i == 1 ? theme::kGildedPlate : theme::kPlate);
             ui::AddText(card, Box::TopBand(22, 70, 20), Ui(title), theme::kHeading.OneLine());
-            GameObject& art = card.AddChild(Box::Top(0, -210, 260, 250));
-            if (i == 1) theme::AddHalo(art, Box::Fill(-40), theme::kGold);
+            GameObject& art = card.AddChild(Box::Fill(0, 100, 0, 180));
+            if (i == 1) theme::AddHalo(art, Box::Center(0, 0, 380, 380), theme::kGold);
             ui::AddImage(art, Box::Fill(), "Menu/Tavern");
             theme::Button& draw = theme::AddButton(
                 card, Box::BottomBand(24, 140, 30), fmt::format("{}", units * Tavern::kGemsPerUnit),
@@ -215,7 +220,7 @@ private:
             w.gemButtons_[i] = &draw;
         }
 
-        GameObject& stones = ui::AddPanel(panel, Box::TopBand(760, 190), theme::kPlate);
+        GameObject& stones = ui::AddPanel(panel, Box::BottomBand(stonesGap, kStonesHeight), theme::kPlate);
         GameObject& well = ui::AddPanel(stones, Box::Left(100, 0, 150, 150), theme::kWell);
         ui::AddImage(well, Box::Fill(12), theme::normalItemsAtlas(theme::Goods::MagicStone));
         ui::AddText(stones, Box::Fill(200, 20, 380, 96), Ui(UiText::GenerateAccessory),
@@ -233,17 +238,17 @@ private:
 
     void AddSelectPanel(GameObject& panel) {
         Self& w = w_;
-        GameObject& top = ui::AddPanel(panel, Box::TopBand(0, 560), theme::kPlate);
+        GameObject& top = ui::AddPanel(panel, Box::Fill(0, 0, 0, kSelectDrawHeight + 20), theme::kPlate);
         ui::AddText(top, Box::TopBand(20, 90, 30), Ui(UiText::SelectUnitToRecruit), theme::kBody.Sized(40));
         for (int slot = 0; slot < Tavern::kSelectSlots; ++slot) {
-            ui::Button& pick = ui::AddButton(top, Box::Center((slot - 1) * 350.f, -50, 330, 420),
+            ui::Button& pick = ui::AddButton(top, Box::Center((slot - 1) * 360.f, -40, 340, 540),
                                              fmt::format("GatyaControoler.OpenPremiamList:{}", slot),
                                              [&w, slot] { w.OpenPremiamList(slot); });
-            w.premiamUnits[slot] = &SkipGetEffIcon::Build(pick, Box::Top(0, -170, 270, 340));
+            w.premiamUnits[slot] = &SkipGetEffIcon::Build(pick, Box::Top(0, -225, 270, 440));
             theme::AddTag(pick, Box::Bottom(0, 24, 220, 64), Label("recruit.change"), theme::kSlate);
         }
 
-        GameObject& draw = ui::AddPanel(panel, Box::TopBand(580, 260), theme::kGildedPlate);
+        GameObject& draw = ui::AddPanel(panel, Box::BottomBand(0, kSelectDrawHeight), theme::kGildedPlate);
         ui::AddText(draw, Box::Fill(36, 24, 500, 150), Ui(UiText::TargetedRecruitment),
                     theme::kHeading.Left().OneLine());
         w.palemiamTicetNum = &theme::AddChip(draw, Box::BottomLeft(210, 60, 360, 90),
