@@ -55,6 +55,7 @@ TEST_P(Places, DISABLED_Building) {
 
 INSTANTIATE_TEST_SUITE_P(All, Places,
                          testing::Values(BuildingLook::Place::Tower, BuildingLook::Place::Arena,
-                                         BuildingLook::Place::Trial, BuildingLook::Place::Treasury));
+                                         BuildingLook::Place::Trial, BuildingLook::Place::Treasury),
+                         [](const auto& place) { return std::to_string(static_cast<int>(place.param)); });
 
 }  // namespace
