@@ -12,6 +12,7 @@
 #include "field/pools/PoolManerger.h"
 #include "field/pools/PooledCoin.h"
 #include "field/shooter/CoinShoter.h"
+#include "field/slot/SlotScript.h"
 #include "platform/physics/RigidBody.h"
 #include "state/hub/SettingManerger.h"
 
@@ -161,6 +162,7 @@ void BuildField(SettingManerger& hub) {
     touch.tag = FieldTag::kTouchArea;
     hub.tachArea = touch;
     hub.coinShoter = root.AddChild("Shooter").Add<CoinShoter>();
+    hub.slotScript = SlotScript::Create();
 
     GameObject& fog = root.AddChild("PusherFog");
     GimmickLook::AddPusherFog(fog);

@@ -16,6 +16,11 @@
 
 using GP = GlobalParam;
 
+Vec3 BattleFanction::EnemyHome() {
+    const GameObject* place = Hub().enemyObjBuildPos;
+    return place ? place->position : FieldDimensions::kEnemyPlace;
+}
+
 void BattleFanction::EnemyEncount() {
     EnemyDataBuilder::GetEnemyID(GP::bossFlg);
     SettingManerger& hub = Hub();
@@ -26,7 +31,7 @@ void BattleFanction::EnemyEncount() {
 
     if (GameObject* old = instanceEnemyObj) old->Destroy();
     GameObject& picture = GameObject::Create("Enemy");
-    picture.position = hub.enemyObjBuildPos ? hub.enemyObjBuildPos->WorldPosition() : FieldDimensions::kEnemyPlace;
+    picture.position = EnemyHome();
     const bool openSky = GP::togijyouFlg || GP::charengeDungeonFlg;
     picture.Add<EnemyPicture>(enemy[EnemyCol::Picture],
                               openSky ? EnemyPicture::Light::OpenSky : EnemyPicture::Light::Torches);

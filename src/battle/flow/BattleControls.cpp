@@ -17,7 +17,7 @@ theme::Button& AddAutoButton(GameObject& parent, const Box& box, int label, std:
     auto& button = theme::AddButton(parent, box, LocaraizeText::Ui(label), std::move(operation), std::move(action),
                                     theme::Tone::Green);
     ui::Text& text = button.Label();
-    text.SetStyle(text.Style().Sized(34));
+    text.SetStyle(text.Style().Sized(30));
     return button;
 }
 

@@ -32,7 +32,7 @@ public:
 
     void AddAll() {
         AddShade(hud_.top, Box::TopBand(0, 430), true);
-        AddShade(hud_.bottom, Box::BottomBand(0, 640), false);
+        AddShade(hud_.bottom, Box::BottomBand(0, 540), false);
         AddRoomsLabel();
         AddEnemyBar();
         AddEnemyTurn();
