@@ -101,7 +101,3 @@ void FighterMarks::HideSkillTime() {
 bool FighterMarks::ShowsSkillTime() const {
     return time_->IsActive();
 }
-
-std::string_view FighterMarks::SkillTimeText() const {
-    return timeText_->GetText();
-}
