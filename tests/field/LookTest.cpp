@@ -5,6 +5,7 @@
 #include "data/ids/ObjectId.h"
 #include "field/building/Pusher.h"
 #include "field/slot/SlotScript.h"
+#include "platform/render/world/Camera.h"
 
 namespace {
 
@@ -38,6 +39,19 @@ TEST_F(Look, DISABLED_EveryObject) {
     }
     game.Wait(1.5);
     EXPECT_FALSE(game.Shot(Picture("objects")));
+}
+
+// The coins from near by: their rims, their faces and their shadows.
+TEST_F(Look, DISABLED_CoinsCloseUp) {
+    for (int shot = 0; shot < 12; ++shot) {
+        Field().coinShoter->ShotCoin(-3, 0.3f, 0.1f * shot - 0.6f);
+        game.Wait(0.3);
+    }
+    GameObject& camera = Camera::Main()->Object();
+    camera.position = {-3.6f, 1.4f, 0.4f};
+    camera.rotation = Euler(-22, -90, 0);
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Shot(Picture("closeup")));
 }
 
 class Places : public Look, public testing::WithParamInterface<BuildingLook::Place> {
