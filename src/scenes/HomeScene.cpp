@@ -43,7 +43,7 @@ void BuildHomeScene() {
                                        .showPrivacyPolicy = [&home] { home.PrivacyPolicyJump(); },
                                        .askForReview = [&home] { home.scialWindow->ShowReviewWindow(); }});
     home.dungeonControoler = DungeonControoler::Build(windows, home);
-    home.loginWindow = LoginWindow::Build(windows, home);
+    home.loginWindow = LoginWindow::Build(ui::Canvas::Create("Login", theme::Layer::Popups), home);
     home.missiontWindow = MissiontWindowControoler::Build(windows, [&home] { home.CloseMissionWindow(); });
     home.shopKeeperPanel = ShopKeeperPanel::Build(ui::Canvas::Create("Shop", theme::Layer::Popups), home);
     home.musouPowerWindow = MusouPowerWindow::Build(windows, [&home] { home.CloseMusouPowerWindow(); });
