@@ -59,6 +59,20 @@ TEST_F(Gimmick, TheTornadoDestroysHarmOnlyAndLiftsTheRest) {
     EXPECT_EQ(Scene::Find("Tornado"), nullptr);
 }
 
+TEST_F(Gimmick, TheTornadoKeepsWhatItLiftsOnTheShelf) {
+    for (int shot = 0; shot < 30; ++shot) {
+        Field().coinShoter->ShotCoin(-3, 0.3f, 0.1f * (shot % 9) - 0.4f);
+        game.Wait(0.1);
+    }
+    Field().pusher->paused = false;
+    SpecialObjects::Create(SpecialObjects::Tornado + 2);
+    game.Wait(6);
+    for (GameObject* coin : Scene::FindAllWithTag("Coin")) {
+        const Vec3 p = coin->Get<RigidBody>()->Position();
+        EXPECT_LT(p.x, 1.1f) << p.x << " " << p.y << " " << p.z;
+    }
+}
+
 TEST_F(Gimmick, TheChangerTurnsElementCoinsButWindIntoWindAndTheRemoverTakesThemAll) {
     const int ids[] = {ObjectId::FireCoin, ObjectId::WaterCoin, ObjectId::DarkCoin, ObjectId::WindCoin};
     for (int i = 0; i < 4; ++i) Put(ids[i], {-0.9f, 0.3f, 0.3f * (i - 1.5f)});
