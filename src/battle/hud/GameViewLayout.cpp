@@ -126,13 +126,20 @@ private:
         // Over the gauge, once it is full.
         GameObject& panel = hud_.bottom.AddChild(HudLayout::kBurst, "BurstButton");
         view_.limitBreakObj[1] = &panel;
+        // A fiery rim glows round the button.
+        GameObject& ready = panel.AddChild(Box::Fill(), "Ready");
+        ui::AddPanel(ready, Box::Fill(-8),
+                     {.top = kBurst,
+                      .bottom = kBurst.Darker(0.4f),
+                      .radius = 34,
+                      .shadow = 36,
+                      .shadowColor = kBurst.WithAlpha(0.85f)});
         auto& button = theme::AddButton(
-            panel, Box::Fill(), Label("battle.burstGo"), "GameView.LimitBreakButton",
-            [&view = view_] { view.LimitBreakButton(); }, theme::Tone::Gold);
-        button.Label().SetStyle(theme::kTitle.Sized(44).Colored(Color::Hex(0x3a1a00)).Outlined(0));
-        theme::AddHalo(button.Object(), Box::Fill(-40), kBurst);
-        button.Object().SetActive(false);
-        view_.limitBreakButton_ = &button.Object();
+            ready, Box::Fill(), Label("battle.burstGo"), "GameView.LimitBreakButton",
+            [&view = view_] { view.LimitBreakButton(); }, theme::Tone::Red);
+        button.Label().SetStyle(theme::kTitle.Sized(56).Colored(theme::kPaleGold));
+        ready.SetActive(false);
+        view_.limitBreakButton_ = &ready;
         view_.breakText = &ui::AddText(hud_.popups, Box::Center(0, 260, 1100, 160), Label("battle.burstReady"),
                                        theme::kBanner.Sized(110).Colored(kBurst))
                                .Object();
