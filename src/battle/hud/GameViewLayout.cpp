@@ -149,7 +149,8 @@ private:
     void AddSkillWindows() {
         GameObject& window = ui::AddPanel(hud_.popups, Box::Bottom(0, 880, 1120, 420), theme::kScroll);
         view_.skillWindow = &window;
-        view_.nameText = &ui::AddText(window, Box::TopLeft(300, -44, 560, 60), {}, theme::kReading.Sized(40).Left());
+        // Whose skill it is, on a tag over the parchment's top edge.
+        view_.nameText = &theme::AddTag(window, Box::TopLeft(260, 4, 460, 66), {}, theme::kBronze);
         view_.skillText[0] = &ui::AddText(window, Box::TopBand(78, 70, 40), {}, theme::kReading.Sized(52).Left());
         view_.skillText[1] = &ui::AddText(window, Box::Fill(40, 160, 40, 90), {}, theme::kReading.Left().Top());
         GameObject& count = window.AddChild(Box::BottomRight(-200, 50, 360, 70));
