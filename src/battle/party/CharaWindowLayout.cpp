@@ -5,8 +5,8 @@
 #include "home/input/LongTapButton.h"
 #include "theme/Theme.h"
 
-// The face fills the top of the panel and the charge sits on a plate at its foot; the unit's statuses gather over
-// the face, the time of its running skill above the panel.
+// The face fills the top of the panel and the charge sits on a plate at its foot, with the time of the unit's running
+// skill just above it; the unit's statuses and its raised or lowered ATK and DEF line up over the panel.
 class CharaWindowLayout {
 public:
     static constexpr float kFace = 176;
@@ -40,7 +40,8 @@ public:
         ui::AddImage(*panel.linkMark_, Box::Fill(8), "Ui/Link");
         panel.linkMark_->SetActive(false);
 
-        panel.marks_ = &FighterMarks::Build(icon, Box::Top(0, -kTop - kMark - 6, kFace - 12, kMark * 2 + 4),
+        // The marks stand in a row over the panel, between it and the party's HP bar.
+        panel.marks_ = &FighterMarks::Build(icon, Box::Top(0, kMark / 2 + 8, kFace + 16, kMark),
                                             Box::Bottom(0, 92, 150, 46), kMark);
         panel.skillOKMark_->SetActive(false);
         return panel;

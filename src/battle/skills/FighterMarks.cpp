@@ -35,8 +35,8 @@ FighterMarks& FighterMarks::Build(GameObject& parent, const Box& marksBox, const
     for (int trend = 0; trend < 2; ++trend) {
         GameObject& disc = AddDisc(row, markSize, theme::kGold);
         ui::AddImage(disc, Box::Fill(markSize * 0.16f), trend == 0 ? "Ui/Sword" : "Ui/Shield");
-        marks.arrows_[static_cast<size_t>(trend)] =
-            &ui::AddImage(disc, Box::BottomRight(-markSize * 0.18f, markSize * 0.2f, markSize * 0.5f, markSize * 0.5f));
+        marks.arrows_[static_cast<size_t>(trend)] = &ui::AddImage(
+            disc, Box::BottomRight(-markSize * 0.12f, markSize * 0.14f, markSize * 0.62f, markSize * 0.62f));
         marks.marks_[static_cast<size_t>(AtkMark + trend)] = &disc;
     }
     for (GameObject* mark : marks.marks_) mark->SetActive(false);
