@@ -6,6 +6,7 @@
 
 #include "field/objects/DropPoint.h"
 #include "platform/scene/Behaviour.h"
+#include "state/Arithmetic.h"
 
 // Drops objects onto the field from above: all but the coins that the player shoots.
 class CoinManager : public Behaviour {
@@ -31,6 +32,11 @@ public:
     static int DarkObject();
     // One object of a batch from a drop point, thrown when asked as objects from there are thrown. Returns its id.
     int DropAt(const std::function<int()>& chooseObject, int point, bool thrown, float heightSpread);
+
+    // The coins of the stand-alone machine, which its shop spends.
+    int playerCash = 0;
+    void addCash(int amount) { playerCash = ToInt(SatAdd(playerCash, amount)); }
+    void addRewardCash(int rewardAmount) { addCash(rewardAmount); }
 
     // What a beaten enemy leaves: `num` random objects of the floor. Acts for objectID 0 only.
     void EnemyDeadAddObj(int num, int objectID);
