@@ -4,6 +4,8 @@
 #include "FieldScene.h"
 #include "data/ids/ObjectId.h"
 #include "field/building/Pusher.h"
+#include "field/gimmicks/BunasTagetObj.h"
+#include "field/gimmicks/SpecialObjects.h"
 #include "field/slot/SlotScript.h"
 #include "platform/render/world/Camera.h"
 
@@ -52,6 +54,19 @@ TEST_F(Look, DISABLED_CoinsCloseUp) {
     camera.rotation = Euler(-22, -90, 0);
     game.Wait(0.5);
     EXPECT_FALSE(game.Shot(Picture("closeup")));
+}
+
+// The skills' objects and the bonus target together, as they would never be.
+TEST_F(Look, DISABLED_Gimmicks) {
+    SpecialObjects::Create(SpecialObjects::Tornado + 1);
+    SpecialObjects::Create(SpecialObjects::Trident);
+    SpecialObjects::Create(SpecialObjects::DarkZone);
+    SpecialObjects::Create(SpecialObjects::WindChanger);
+    BunasTagetObj::Create({-0.8f, 1.4f, 0});
+    Field().coinManager->Place(ObjectId::Bomb, {-1.6f, 0.3f, -0.9f}, kNoRotation);
+    Field().criticalZone->SetActive(true);
+    game.Wait(0.8);
+    EXPECT_FALSE(game.Shot(Picture("gimmicks")));
 }
 
 class Places : public Look, public testing::WithParamInterface<BuildingLook::Place> {

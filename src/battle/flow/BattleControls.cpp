@@ -20,8 +20,8 @@ theme::Button& AddAutoButton(GameObject& parent, const Box& box, Sprite icon, in
                              std::function<void()> action) {
     auto& button = theme::AddButton(parent, box, {}, std::move(operation), std::move(action), theme::Tone::Slate);
     ui::AddImage(button.Object(), Box::Top(0, -46, 64, 64), icon);
-    ui::AddText(button.Object(), Box::BottomBand(12, 40, 8), LocaraizeText::Ui(label),
-                theme::kOverScene.Sized(28).Outlined(3).OneLine());
+    ui::AddText(button.Object(), Box::BottomBand(12, 40, 4), LocaraizeText::Ui(label),
+                theme::kOverScene.Sized(26).Outlined(3).OneLine());
     return button;
 }
 

@@ -42,8 +42,7 @@ FighterMarks& FighterMarks::Build(GameObject& parent, const Box& marksBox, const
     for (GameObject* mark : marks.marks_) mark->SetActive(false);
 
     GameObject& chip = ui::AddPanel(
-        parent, timeBox,
-        {Color::Hex(0x2b1f4f, 0.95f), Color::Hex(0x120d2b, 0.95f), 1000, 3, theme::kPaleGold, theme::kBronze, 8});
+        parent, timeBox, {Color::Hex(0x2b1f4f), Color::Hex(0x120d2b), 1000, 3, theme::kPaleGold, theme::kBronze, 8});
     const float height = timeBox.size.y;
     ui::AddImage(chip, Box::Left(height * 0.5f, 0, height * 0.8f, height * 0.8f), "Ui/Hourglass");
     marks.timeText_ = &ui::AddText(chip, Box::Fill(height * 0.9f, 0, height * 0.2f, 0), {},
@@ -101,8 +100,4 @@ void FighterMarks::HideSkillTime() {
 
 bool FighterMarks::ShowsSkillTime() const {
     return time_->IsActive();
-}
-
-std::string_view FighterMarks::SkillTimeText() const {
-    return timeText_->GetText();
 }
