@@ -25,7 +25,7 @@ void Spinner::OnUpdate() {
     object.position = pivot - object.rotation * centre;
 }
 
-void HideAfter::OnStart() {
+void HideAfter::OnCreate() {
     Object().DestroyAfter(hideAfterTime);
 }
 

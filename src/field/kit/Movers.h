@@ -27,7 +27,7 @@ public:
 class HideAfter : public Behaviour {
 public:
     float hideAfterTime = 1.5f;
-    void OnStart() override;
+    void OnCreate() override;
 };
 
 // Plays its way out first: sets its pictures' "hide", then goes as long again later.
