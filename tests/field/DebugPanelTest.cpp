@@ -143,6 +143,17 @@ TEST_F(DebugPanel, TheBattleButtonsFireWinAndSpeedUp) {
     EXPECT_EQ(GlobalParam::charengeDungeonCount, shotsAfter);
     EXPECT_TRUE(Shows("自動射出OFF"));
 
+    // Two rounds of fire side by side; turning one flag off stops both and leaves the other flag on.
+    Press("bugScpiot.AutoShot");
+    Press("bugScpiot.AutoBattle");
+    Press("bugScpiot.AutoShot");
+    const int quiet = GlobalParam::charengeDungeonCount;
+    game.Wait(3);
+    EXPECT_EQ(GlobalParam::charengeDungeonCount, quiet);
+    EXPECT_TRUE(GlobalParam::autoBattleFlg);
+    EXPECT_TRUE(Shows("自動バトルON"));
+    Press("bugScpiot.AutoBattle");
+
     Press("bugScpiot.GameSpeedUp");
     EXPECT_EQ(Time::Scale(), 1.0f);
     Press("bugScpiot.GameSpeedUp");
