@@ -33,15 +33,26 @@ TEST_F(Walkthrough, FromAnEmptySaveThroughTheStoryTheDemoAndTenFloorsToTheFirstA
             StartTowerFloor(floor);
             ASSERT_FALSE(HasFatalFailure());
             const Outcome outcome = PlayRun();
-            ASSERT_NE(outcome, Outcome::TimedOut) << "floor " << floor + 1 << " never ended";
+            ASSERT_NE(outcome, Outcome::TimedOut) << "floor " << floor + 1 << " never ended: " << Screen();
             ASSERT_NE(outcome, Outcome::Home);
             ReturnHome();
             if (outcome == Outcome::Won) break;
         }
-        std::printf("floor %d: %d defeats, party levels %d, units %d, gold %lld, gems %d\n", floor + 1, tries,
-                    PartyLevels(), OwnedUnits(), static_cast<long long>(Saved::BigCount(Key::HaveGold)),
-                    GlobalParam::haveGem);
+        std::printf("floor %d: lowest health %.2f, %d defeats, party levels %d, units %d, gold %lld, gems %d\n",
+                    floor + 1, lowestHealth, tries, PartyLevels(), OwnedUnits(),
+                    static_cast<long long>(Saved::BigCount(Key::HaveGold)), GlobalParam::haveGem);
         EXPECT_EQ(Saved::LastClearArea(), floor);
+    }
+
+    for (int tries = 0; Saved::ClearedArenaRank() == kNone; ++tries) {
+        ASSERT_LT(tries, kTriesPerFloor) << "the first arena rank is a wall for these parties";
+        SpendAtHome();
+        StartArena();
+        ASSERT_FALSE(HasFatalFailure());
+        const Outcome outcome = PlayRun();
+        ASSERT_NE(outcome, Outcome::TimedOut) << "the arena never ended: " << Screen();
+        ReturnHome();
+        std::printf("arena: %s\n", outcome == Outcome::Won ? "won" : "lost");
     }
     EXPECT_GT(OwnedUnits(), 3) << "no one was recruited";
     EXPECT_GT(PartyLevels(), startingLevels) << "no one was levelled";
