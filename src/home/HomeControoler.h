@@ -50,6 +50,7 @@ public:
     Handle<SettingWindow> settingWindow;
     Handle<LoginWindow> loginWindow;
     Handle<HelpControoler> helpControoler;
+    Handle<ScialWindow> scialWindow;
 
     Handle<UnitListWindow> unitListWindow;
     Handle<UnitListWindow> TogijyouuUnitListWindow;
@@ -68,10 +69,10 @@ public:
     Handle<UnitGatyaWindow> unitGatyaWindow;
     Handle<PickUpCharaWindow> pickUpCharaWindow;
     Handle<ShopKeeperPanel> shopKeeperPanel;
+    Handle<MusouPowerWindow> musouPowerWindow;
 
     // The parts of the screen that others switch.
     Handle<GameObject> meinMenuButton;
-    Handle<GameObject> gemBonusButton;
     Handle<theme::CountBadge> blackSmithBage;
     std::vector<Handle<theme::CountBadge>> missionBages;
     std::vector<Handle<theme::CountBadge>> charengeBages;
@@ -116,11 +117,17 @@ public:
     void OpenKyoukaWindow(int num);
     void CloseKyoukaWindow();
 
-    // Recruiting, and the shop-keeper's older way to it.
+    // Recruiting.
     void OpenGatyaWindow();
     void CloseGatyaWindow();
-    void OpenGetUnitWindow();
+    void OpenPickUpWindwWindow();
+    void ClosePickUpWindwWindow();
+    // The door of the older recruiting, over the tavern.
+    void OpenDoorRecruiting();
+    void CloseDoorRecruiting();
+
     // The shop-keeper's counter, for the developer: recruiting, or power seals for gold.
+    void OpenGetUnitWindow();
     void OpenMusouPowerBuyWindow();
     void OpenGatyaYesNOWindou();
     void YesButton();
@@ -129,12 +136,6 @@ public:
     // The upgrades and the seals in hand, for the developer.
     void OpenMusouPowerWindow();
     void CloseMusouPowerWindow();
-    Handle<MusouPowerWindow> musouPowerWindow;
-    void OpenPickUpWindwWindow();
-    void ClosePickUpWindwWindow();
-    // The door of the older recruiting, over the tavern.
-    void OpenDoorRecruiting();
-    void CloseDoorRecruiting();
 
     // The day: its login bonus, which can be doubled once, and its challenge dungeons, dated by the web.
     void GetServerTime(std::function<void(Clock::Time utc)> callback);
@@ -145,7 +146,6 @@ public:
     // Asks the store for its review sheet when the time has come; the panel asks in the game's own words.
     void CheckReviewWindow();
     void RequestReview();
-    Handle<ScialWindow> scialWindow;
 
     // Each brings one part of the screen up to date.
     void ShowUnit();

@@ -144,7 +144,7 @@ void HomeControoler::AddSideButtons(GameObject& menu) {
     tyutorealHand[HomeHand::TreasuryButton]->position += Vec3(-40, 40, 0);
 }
 
-// Down the left edge: the gem bonus while it is due, and the doubled gold of every run, which is only shown.
+// Down the left edge: the gem bonus while it is due, the doubled gold of every run, which is only shown, and sharing.
 void HomeControoler::AddBonusButtons(GameObject& menu) {
     auto& bonuses = Object().Add<ADController>();
     ui::Button& gems = theme::AddMenuButton(menu, SideBox(kLeft, 0), "Menu/Bonus", Label("home.gemBonus"),

@@ -5,6 +5,7 @@
 #include "home/shop/ShopKeeperPanel.h"
 #include "home/sound/SoundController.h"
 #include "home/upgrades/MusouPowerWindow.h"
+#include "platform/app/App.h"
 #include "state/GetState.h"
 #include "state/SaveKeys.h"
 #include "state/Saved.h"
@@ -19,8 +20,9 @@ constexpr std::string_view kOfferColor = "ffee88";
 
 }  // namespace
 
+// The keeper's counter is for the developer: a player would pay there for nothing.
 void HomeControoler::OpenGetUnitWindow() {
-    if (SubWindowLock()) return;
+    if (SubWindowLock() || !App::IsDebug()) return;
     yesnoType = kRecruitOffer;
     OpenShopKeeperPanel();
     using LocaraizeText::Colored;

@@ -43,9 +43,9 @@ void BuildHomeScene() {
                                        .showPrivacyPolicy = [&home] { home.PrivacyPolicyJump(); },
                                        .askForReview = [&home] { home.scialWindow->ShowReviewWindow(); }});
     home.dungeonControoler = DungeonControoler::Build(windows, home);
-    home.loginWindow = LoginWindow::Build(windows, home);
+    home.loginWindow = LoginWindow::Build(ui::Canvas::Create("Login", theme::Layer::Popups), home);
     home.missiontWindow = MissiontWindowControoler::Build(windows, [&home] { home.CloseMissionWindow(); });
-    home.shopKeeperPanel = ShopKeeperPanel::Build(windows, home);
+    home.shopKeeperPanel = ShopKeeperPanel::Build(ui::Canvas::Create("Shop", theme::Layer::Popups), home);
     home.musouPowerWindow = MusouPowerWindow::Build(windows, [&home] { home.CloseMusouPowerWindow(); });
 
     // Recruiting. The unit list lies over it, to choose the units of select recruitment.
@@ -60,6 +60,7 @@ void BuildHomeScene() {
                                 .openSideShop = [&sideShop] { sideShop.OpenWindow(0); }});
     home.guildMissiontWindow = MissiontWindowControoler::BuildInto(*tavern.missionPlate);
     home.gatyaControoler = tavern;
+    hub.aDController->adMovieButton[1] = tavern.adMovieButton;
     hub.aDController->adMovieButton[1] = tavern.adMovieButton;
     home.unitGatyaWindow = UnitGatyaWindow::Build(windows, [&home] { home.CloseDoorRecruiting(); });
     home.pickUpCharaWindow = PickUpCharaWindow::Build(windows, [&home] { home.ClosePickUpWindwWindow(); });

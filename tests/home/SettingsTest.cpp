@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "home/WindowLocks.h"
+#include "platform/device/Device.h"
 #include "platform/scene/Time.h"
+#include "state/Links.h"
 #include "state/Saved.h"
 #include "state/text/LocaraizeText.h"
 #include "support/GameTest.h"
@@ -63,6 +66,19 @@ TEST_F(SettingsTest, AnotherLanguageRebuildsTheTownInItAndStays) {
     EXPECT_TRUE(Shows(LocaraizeText::Label("home.dungeon")));
     Restart();
     EXPECT_EQ(GlobalParam::langage, LanguageIndex::Korean);
+}
+
+TEST_F(SettingsTest, TheReviewPanelLeadsToTheStoreAndBackToTheSettings) {
+    Device::TakeOpenedLinks();
+    game.Drag({270, 700}, {270, 100});
+    Press("ScialWindow.ShowReviewWindow");
+    EXPECT_TRUE(Saved::Flag(Key::ReviewWindowFlg));
+    Press("ScialWindow.ReviewWebJump");
+    EXPECT_EQ(Device::TakeOpenedLinks(), std::vector{Links::Get("storePage")});
+    Press("ScialWindow.CloseReviewButton");
+    EXPECT_TRUE(MainWindowLock()) << "the settings under the panel lost their hold on the menu";
+    Press("HomeControoler.CloseSettingWindow");
+    EXPECT_TRUE(CanPress("HomeControoler.OpenDungeonSelectWindow"));
 }
 
 TEST_F(SettingsTest, VolumesStopAtTheirEnds) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "home/WindowLocks.h"
 #include "home/bonus/ADController.h"
 #include "support/GameTest.h"
 #include "support/Saves.h"
@@ -44,6 +45,21 @@ TEST_F(GemBonusTest, TheHomeButtonAsksThenGrantsAndHidesItself) {
     KillAndRestart();
     game.Wait(2);
     EXPECT_FALSE(CanPress("HomeControoler.OpenYesNoWindow:2")) << "offered again within ten minutes";
+}
+
+TEST_F(GemBonusTest, FromTheTavernTheTavernStaysOpenAndItsButtonGoesToo) {
+    Saves::AfterTheTutorial();
+    Prefs::SetInt(Key::LastClearArea, 3);
+    game.Start();
+    game.Wait(2);
+    Press("HomeControoler.OpenGatyaWindow");
+    Press("GatyaControoler.SohwAdMoview");
+    Press("YesNoButtonControoler.Button1");
+    EXPECT_EQ(GlobalParam::haveGem, 200);
+    EXPECT_FALSE(CanPress("GatyaControoler.SohwAdMoview"));
+    EXPECT_TRUE(MainWindowLock()) << "the grant unlocked the menu beneath the tavern";
+    Press("HomeControoler.CloseGatyaWindow");
+    EXPECT_TRUE(CanPress("HomeControoler.OpenDungeonSelectWindow"));
 }
 
 }  // namespace

@@ -75,6 +75,19 @@ TEST_F(Party, EquipsEveryUnitAndTakesEverythingOffAgainAfterAsking) {
     EXPECT_EQ(Saved::WornItem(1, kKatia), kNone);
 }
 
+TEST_F(Party, SelectRecruitmentChoosesAnOfferedUnitForItsSlot) {
+    Start();
+    Press("HomeControoler.OpenGatyaWindow");
+    Press("GatyaControoler.ChangeTab:1");
+    Press("GatyaControoler.OpenPremiamList:0");
+    ASSERT_TRUE(CanPress("UnitIcon.Button:14"));
+    // The units already chosen for the other slots cannot be chosen again.
+    EXPECT_FALSE(CanPress("UnitIcon.Button:" + std::to_string(Prefs::GetInt(Key::PremiamUnit(1)))));
+    Press("UnitIcon.Button:" + std::to_string(kKatia));
+    EXPECT_EQ(Prefs::GetInt(Key::PremiamUnit(0)), kKatia);
+    EXPECT_FALSE(CanPress("UnitIcon.Button:14"));  // another offered unit: the list has gone
+}
+
 TEST_F(Party, ChoosesTheDeckInUseFromTheOverview) {
     Start();
     Press("HomeControoler.OpenPartyWindow");

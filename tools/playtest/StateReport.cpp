@@ -1,5 +1,6 @@
 #include "playtest/StateReport.h"
 
+#include "field/objects/FieldObject.h"
 #include "home/sound/SoundController.h"
 #include "platform/device/Device.h"
 #include "platform/render/Screen.h"
@@ -17,5 +18,9 @@ json ReportState() {
                {"links", Device::TakeOpenedLinks()},
                {"drawCalls", Screen::DrawCalls()}};
     ForEachGlobalParam([&](const char* name, const auto& field) { state[name] = field; });
+    for (const FieldObject::Present& object : FieldObject::InPlay()) {
+        const Vec3 p = object.position;
+        state["objects"].push_back({{"id", object.id}, {"x", p.x}, {"y", p.y}, {"z", p.z}});
+    }
     return state;
 }

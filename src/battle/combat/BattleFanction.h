@@ -93,6 +93,9 @@ private:
     void DoBreak();
     void EndBreakEff();
 
+    // Where the enemy stands, and comes back to after a shake or a lunge.
+    static Vec3 EnemyHome();
+
     // The enemy's blows, and the party's answers. Powers are taken when the blow is scheduled.
     void Lunge();
     void DoEnemyAttack();

@@ -19,7 +19,10 @@ constexpr float kBannerOut = 0.3f;
 BreakGauge& BreakGauge::Build(GameObject& enemyRegion, GameObject& banners) {
     GameObject& holder = enemyRegion.AddChild(HudLayout::kBreakBar, "BreakGauge");
     auto& gauge = holder.Add<BreakGauge>();
-    gauge.fill_ = &theme::AddBar(holder, Box::Fill(), gauge.fullColor);
+    // A thin gauge: its filling takes nearly all of its height.
+    GameObject& track =
+        ui::AddPanel(holder, Box::Fill(), {kBlack, theme::kIndigo, 13, 2, theme::kBronze, theme::kGold, 6});
+    gauge.fill_ = &ui::AddSlider(track, Box::Fill(3), theme::BarFill(gauge.fullColor));
     gauge.bar_ = &holder;
     gauge.banners_ = &banners;
     holder.SetActive(false);

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float kEnemyMark = 62;
+constexpr float kEnemyMark = 68;
 const Box kEnemySkillTime = Box::Top(196, -290, 176, 60);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "battle/combat/BreakGauge.h"
 #include "battle/combat/EnemyPlate.h"
 #include "battle/hud/GameView.h"
+#include "battle/skills/FighterMarks.h"
 #include "battle/skills/SkillControoler.h"
 #include "data/EnemyData.h"
 #include "data/ids/Status.h"
@@ -16,6 +17,11 @@
 
 using GP = GlobalParam;
 
+Vec3 BattleFanction::EnemyHome() {
+    const GameObject* place = Hub().enemyObjBuildPos;
+    return place ? place->position : FieldDimensions::kEnemyPlace;
+}
+
 void BattleFanction::EnemyEncount() {
     EnemyDataBuilder::GetEnemyID(GP::bossFlg);
     SettingManerger& hub = Hub();
@@ -26,7 +32,7 @@ void BattleFanction::EnemyEncount() {
 
     if (GameObject* old = instanceEnemyObj) old->Destroy();
     GameObject& picture = GameObject::Create("Enemy");
-    picture.position = hub.enemyObjBuildPos ? hub.enemyObjBuildPos->WorldPosition() : FieldDimensions::kEnemyPlace;
+    picture.position = EnemyHome();
     const bool openSky = GP::togijyouFlg || GP::charengeDungeonFlg;
     picture.Add<EnemyPicture>(enemy[EnemyCol::Picture],
                               openSky ? EnemyPicture::Light::OpenSky : EnemyPicture::Light::Torches);
@@ -36,6 +42,7 @@ void BattleFanction::EnemyEncount() {
     gauge_.ShowFor(GP::nowBreakPt, GP::maxBreakPt, Saved::HasUpgrade(Upgrade::BreakUnlock));
     // What the last enemy suffered is not this one's.
     SkillControoler& skills = *hub.skillControoler;
+    if (FighterMarks* marks = skills.marks[GP::kEnemySlot]) marks->Object().SetActive(true);
     for (int status = 0; status < Status::Count; ++status) {
         skills.JuoutaiijyouMarkConrooler(GP::kEnemySlot, status, GP::jyoutaiijyou[GP::kEnemySlot][status] > 0);
     }

@@ -51,7 +51,7 @@ void BattleFanction::Lunge() {
     GameObject* enemy = instanceEnemyObj;
     if (!enemy) return;
     Tween::KillOn(*enemy);
-    const Vec3 home = enemy->position;
+    const Vec3 home = EnemyHome();
     Tween::On(*enemy)
         .Move(home, home + Vec3(-kLungeReach, 0, 0), kLungeSeconds, Ease::OutQuad)
         .Then()

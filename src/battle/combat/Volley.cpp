@@ -187,7 +187,7 @@ void BattleFanction::RewardHit(int slot, int64_t damage, float power, int zokuse
 }
 
 void BattleFanction::ProvokeEnemy(int slot) {
-    const auto& side = [](int type, int column) { return GP::DoSkillParam[type][column]; };
+    const auto side = [](int type, int column) { return GP::DoSkillParam[type][column]; };
     if (side(SkillType::Counter, GP::kEnemySide) > 0 && side(SkillType::Counter, GP::kPartySide) == 0) {
         const int skill = EnemyData::EnemyDatas[GP::enemyID][EnemyCol::Skill];
         const float counterPower =

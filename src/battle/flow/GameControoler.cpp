@@ -1,4 +1,5 @@
 #include "battle/flow/GameControoler.h"
+#include "battle/combat/Fighting.h"
 
 #include "battle/combat/BattleFanction.h"
 #include "battle/flow/BattleControls.h"
@@ -54,10 +55,6 @@ constexpr int kFinalArenaRound = 3;
 const Row<int, LeaderSkillCol>& LeaderSkill() {
     return PlayerData::LeaderSkillDatas[std::clamp(GlobalParam::leaderSkillId, 0,
                                                    PlayerData::LeaderSkillDatas.Rows() - 1)];
-}
-
-bool RunHasEnded() {
-    return GlobalParam::nowStep == STEP::GAMECLEAR || GlobalParam::nowStep == STEP::GAMEOVER;
 }
 
 }  // namespace
@@ -321,7 +318,7 @@ void GameControoler::EnemyShake(float shakePower, float shakeTime) {
 }
 
 void GameControoler::StartBossBGM() {
-    if (RunHasEnded()) return;
+    if (Fighting::RunIsOver()) return;
     int track = Bgm::Boss;
     if (GlobalParam::togijyouFlg || GlobalParam::ferverDungeonFlg) {
         track = Bgm::ArenaBoss;

@@ -81,6 +81,7 @@ private:
     void SaveGetItems();
     static void ClearBagKeys();
 
+    void SetAutoShot(bool on);
     Routine AutoShot();
 
     std::unique_ptr<BattleControls> controls_;

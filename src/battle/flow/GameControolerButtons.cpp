@@ -1,3 +1,4 @@
+#include "battle/combat/Fighting.h"
 #include "battle/flow/BattleControls.h"
 #include "battle/flow/GameControoler.h"
 #include "battle/party/CharaWindow.h"
@@ -41,21 +42,25 @@ void GameControoler::GameSpeedButton() {
     Prefs::SetInt(Key::GameSpeed, doubled ? 1 : 0);
     GlobalParam::gameSpeed = doubled ? kDoubleSpeed : kNormalButtonSpeed;
     controls_->ShowSpeed(doubled);
-    const bool ended = GlobalParam::nowStep == STEP::GAMECLEAR || GlobalParam::nowStep == STEP::GAMEOVER;
-    if (!ended && !GlobalParam::limitBreakFlg) TimeHold::RunAtGameSpeed();
+    if (!Fighting::RunIsOver() && !GlobalParam::limitBreakFlg) TimeHold::RunAtGameSpeed();
 }
 
 void GameControoler::CallAutoShot() {
-    GlobalParam::autoShotFlg = !GlobalParam::autoShotFlg;
-    if (GlobalParam::autoShotFlg) {
+    SetAutoShot(!GlobalParam::autoShotFlg);
+    Prefs::SetInt(Key::AutoShotFlg, GlobalParam::autoShotFlg ? 1 : 0);
+    Hub().soundController->SoundPlay(Sfx::Button);
+}
+
+void GameControoler::SetAutoShot(bool on) {
+    GlobalParam::autoShotFlg = on;
+    if (on) {
         StartRoutine("autoShot", AutoShot());
     } else {
         StopRoutine("autoShot");
     }
-    controls_->ShowAutoShot(GlobalParam::autoShotFlg);
-    if (Hub().tachArea) Hub().tachArea->SetActive(!GlobalParam::autoShotFlg);
-    Prefs::SetInt(Key::AutoShotFlg, GlobalParam::autoShotFlg ? 1 : 0);
-    Hub().soundController->SoundPlay(Sfx::Button);
+    controls_->ShowAutoShot(on);
+    // Taps shoot only while the shots are the player's.
+    if (Hub().tachArea) Hub().tachArea->SetActive(!on);
 }
 
 void GameControoler::AutoSkillButton() {

@@ -96,7 +96,7 @@ void GameControoler::OnCreate() {
 
     if (GlobalParam::ferverDungeonFlg) return controls_->ShowAutoButtons(false);
     if (Saved::GuideSeen(GuideId::AutoMode)) {
-        if (Prefs::GetInt(Key::AutoShotFlg) == 1) CallAutoShot();
+        if (Prefs::GetInt(Key::AutoShotFlg) == 1) SetAutoShot(true);
         if (Prefs::GetInt(Key::AutoSkillFlg) == 1) {
             GlobalParam::autoSkillFlg = true;
             controls_->ShowAutoSkill(true);
@@ -106,10 +106,8 @@ void GameControoler::OnCreate() {
     controls_->ShowAutoButtons(false);
     if (!GlobalParam::demoBattleFlg) return;
     // The demo plays itself.
-    if (Hub().tachArea) Hub().tachArea->SetActive(false);
-    GlobalParam::autoShotFlg = true;
+    SetAutoShot(true);
     GlobalParam::autoSkillFlg = true;
-    StartRoutine("autoShot", AutoShot());
 }
 
 void GameControoler::SetUpMode() {

@@ -1,4 +1,5 @@
 #include <charconv>
+#include "battle/combat/Fighting.h"
 
 #include "battle/combat/BattleFanction.h"
 #include "battle/flow/GameControoler.h"
@@ -148,6 +149,5 @@ void GameControoler::AutoItemSell(int rearty) {
 
 // Closing the game on the result screen keeps what the run found.
 void GameControoler::OnSuspend() {
-    const bool ended = GlobalParam::nowStep == STEP::GAMECLEAR || GlobalParam::nowStep == STEP::GAMEOVER;
-    if (ended && !leaving_) SaveGetItems();
+    if (Fighting::RunIsOver() && !leaving_) SaveGetItems();
 }

@@ -1,4 +1,5 @@
 #include "battle/hud/GameView.h"
+#include "battle/combat/Fighting.h"
 
 #include <fmt/format.h>
 
@@ -205,7 +206,7 @@ void GameView::ShowEnemyBroken(bool broken) {
 }
 
 void GameView::ShowCombo() {
-    if (GlobalParam::nowStep == STEP::GAMECLEAR || GlobalParam::nowStep == STEP::GAMEOVER) return;
+    if (Fighting::RunIsOver()) return;
     ++GlobalParam::comboCount;
     if (GlobalParam::comboCount > Saved::Count(Key::GiftMissonProgress(3)))
         maxComboCount = std::max(maxComboCount, GlobalParam::comboCount);

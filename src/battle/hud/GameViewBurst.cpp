@@ -1,4 +1,5 @@
 #include <algorithm>
+#include "battle/combat/Fighting.h"
 
 #include "battle/flow/GameControoler.h"
 #include "battle/hud/GameView.h"
@@ -37,7 +38,8 @@ int& PusherSpeed() {
 }  // namespace
 
 void GameView::LimitBreakRedy() {
-    if (GlobalParam::limitBreakEndFlg) return;
+    // Coins still fall once the run has ended, and the burst is no longer to be had.
+    if (GlobalParam::limitBreakEndFlg || Fighting::RunIsOver()) return;
     GlobalParam::nowLimitBreakPoint = GlobalParam::maxLimitBreakPoint;
     limitBreakButton_->SetActive(true);
     theme::Pulse(*limitBreakButton_, 1.06f);
@@ -146,8 +148,7 @@ void GameView::EndLimitBreak() {
     concwntRateEff->SetActive(false);
     PusherSpeed() -= kPusherBoost;
     // After the run has ended the burst leaves the pace and the music as the end has set them.
-    const bool running = GlobalParam::nowStep != STEP::GAMECLEAR && GlobalParam::nowStep != STEP::GAMEOVER;
-    if (!running) return;
+    if (Fighting::RunIsOver()) return;
     TimeHold::RunAtGameSpeed();
     if (GlobalParam::bossFlg) return Hub().gameControoler->StartBossBGM();
     Hub().soundController->CallBGMChange(SoundController::GetDungeonBGM());

@@ -1,5 +1,8 @@
+#include <fmt/format.h>
+
 #include "battle/finds/FindPopup.h"
 #include "battle/hud/GameView.h"
+#include "data/ids/ObjectId.h"
 #include "platform/ui/Element.h"
 #include "state/GlobalParam.h"
 #include "state/text/LocaraizeText.h"
@@ -32,7 +35,7 @@ public:
 
     void AddAll() {
         AddShade(hud_.top, Box::TopBand(0, 430), true);
-        AddShade(hud_.bottom, Box::BottomBand(0, 640), false);
+        AddShade(hud_.bottom, Box::BottomBand(0, 540), false);
         AddRoomsLabel();
         AddEnemyBar();
         AddEnemyTurn();
@@ -79,9 +82,11 @@ private:
     }
 
     void AddSlotGauge() {
+        // The slot coins in stock, by the slot coin's own picture.
         GameObject& panel = hud_.top.AddChild(HudLayout::kSlotGauge, "SlotGauge");
         view_.slotPanel_ = &panel;
-        view_.slotBar = &theme::AddBar(panel, Box::Fill(), kSlotGold);
+        view_.slotBar = &theme::AddBar(panel, Box::Fill(40, 0, 0, 0), kSlotGold);
+        ui::AddImage(panel, Box::Left(10, 0, 80, 80), fmt::format("Object/Object_{}", ObjectId::SlotCoin));
         view_.slotBar->SetValue(0);
         panel.SetActive(false);
     }

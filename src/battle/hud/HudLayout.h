@@ -41,16 +41,16 @@ inline const Box kSlotGauge = Box::TopLeft(196, -566, 340, 36);
 inline const Box kCombo = Box::TopRight(-170, -600, 300, 280);
 
 // In `bottom`.
-inline const Box kPartyPlate = Box::BottomBand(-30, 470, -10);
-inline const Box kPartyHpBar = Box::Bottom(-96, 392, 1010, 60);
+inline const Box kPartyPlate = Box::BottomBand(-30, 378, -10);
+inline const Box kPartyHpBar = Box::Bottom(-96, 298, 1010, 60);
 inline const Box kBurst = Box::Bottom(516, 172, 176, 312);
-inline const Box kAutoShotButton = Box::BottomRight(-322, 512, 196, 120);
-inline const Box kAutoSkillButton = Box::BottomRight(-114, 512, 196, 120);
+inline const Box kAutoShotButton = Box::BottomRight(-88, 760, 164, 136);
+inline const Box kAutoSkillButton = Box::BottomRight(-88, 610, 164, 136);
 inline Box UnitPanel(int slot) {
     return Box::Bottom(-504 + 204.f * static_cast<float>(slot), 134, 194, 240);
 }
 inline Box Gear(int slot) {
-    return Box::BottomLeft(74 + 118.f * static_cast<float>(slot), 512, 108, 108);
+    return Box::BottomLeft(74 + 118.f * static_cast<float>(slot), 410, 108, 108);
 }
 
 }  // namespace HudLayout

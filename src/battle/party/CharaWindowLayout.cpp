@@ -5,13 +5,15 @@
 #include "home/input/LongTapButton.h"
 #include "theme/Theme.h"
 
-// The face fills the top of the panel and the charge sits on a plate at its foot; the unit's statuses gather over
-// the face, the time of its running skill above the panel.
+// The face fills the top of the panel and the charge sits on a plate at its foot; the unit's statuses and its raised
+// or lowered ATK and DEF line up along the foot of the face.
 class CharaWindowLayout {
 public:
     static constexpr float kFace = 176;
     static constexpr float kMark = 46;
     static constexpr float kTop = 8;  // from the panel's top to the face's
+    static constexpr float kPlateTop = 59;
+    static inline const Box kPlate = Box::Bottom(0, 30, 150, 58);
 
     static CharaWindow& Build(GameObject& parent, const Box& box, int partyID) {
         GameObject& root = parent.AddChild(box, fmt::format("CharaWindow{}", partyID));
@@ -30,7 +32,7 @@ public:
         ui::AddPanel(icon, Box::Top(0, faceY, kFace + 12, kFace + 12), theme::kPlate);
         panel.tile_ = &theme::AddTile(icon, Box::Top(0, faceY, kFace, kFace));
 
-        panel.countPlate_ = &ui::AddPanel(icon, Box::Bottom(0, 30, 150, 58), theme::kGildedPlate);
+        panel.countPlate_ = &ui::AddPanel(icon, kPlate, theme::kGildedPlate);
         panel.skillTurnText_ = &ui::AddText(*panel.countPlate_, Box::Fill(4), "", theme::kNumber.Sized(46));
 
         panel.linkMark_ =
@@ -40,8 +42,10 @@ public:
         ui::AddImage(*panel.linkMark_, Box::Fill(8), "Ui/Link");
         panel.linkMark_->SetActive(false);
 
-        panel.marks_ = &FighterMarks::Build(icon, Box::Top(0, -kTop - kMark - 6, kFace - 12, kMark * 2 + 4),
-                                            Box::Bottom(0, 92, 150, 46), kMark);
+        // The marks line up along the foot of the face. While the unit's skill runs it does not charge, so the time
+        // that the skill has left takes the place of the charge.
+        panel.marks_ =
+            &FighterMarks::Build(icon, Box::Bottom(0, kPlateTop + 6 + kMark / 2, kFace - 8, kMark), kPlate, kMark);
         panel.skillOKMark_->SetActive(false);
         return panel;
     }

@@ -131,6 +131,7 @@ bool SkillControoler::StartSkill(int partyIndex) {
     if (statuses[Status::Paralysis] != 0 || statuses[Status::Seal] != 0) return false;
 
     if (partyIndex == GP::kEnemySlot) {
+        if (GP::enemyID == kNone) return false;
         const auto& enemy = EnemyData::EnemyDatas[GP::enemyID];
         if (enemy[EnemyCol::Skill] == kNone) return false;
         tmppartyIndex_ = GP::kEnemySlot;

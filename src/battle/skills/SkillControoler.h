@@ -8,12 +8,13 @@
 
 class DoskillWindow;
 class FighterMarks;
+class GutterWall;
 
 using SkillRow = Row<int, SkillCol>;
 
 // The skills of the party and the enemy: they charge with every shot, start with a cut-in, and may last a while.
-// A fighter is a party slot or GlobalParam::kEnemySlot. The walls, the second catching area, the fog and the shelf
-// that skills change are the field's, found in the hub.
+// A fighter is a party slot or GlobalParam::kEnemySlot. The second catching area, the fog and the shelf that skills
+// change are the field's, found in the hub.
 class SkillControoler : public Behaviour {
 public:
     static constexpr int kBothWalls = 2;
@@ -29,6 +30,8 @@ public:
     std::array<bool, GlobalParam::kPartySize> skillEnableFlg{};
     std::array<Timer, GlobalParam::kFighterCount> activeSkillTme{};
 
+    // Handed over by the dungeon's building.
+    std::array<Handle<GutterWall>, 2> wallObj;
     // Set by the layout: each fighter's marks, and the cut-ins of the party and of the enemy.
     std::array<Handle<FighterMarks>, GlobalParam::kFighterCount> marks;
     std::array<Handle<DoskillWindow>, 2> doskillWindow;

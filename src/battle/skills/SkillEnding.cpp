@@ -23,10 +23,10 @@ bool OtherSlotHolds(int slot, int type, const SkillControoler& engine) {
     return false;
 }
 
-void ForEachWall(int which, void (GutterWall::*move)()) {
+void ForEachWall(const SkillControoler& engine, int which, void (GutterWall::*move)()) {
     for (int wall = 0; wall < 2; ++wall) {
         if (which != wall && which != SkillControoler::kBothWalls) continue;
-        if (GutterWall* gutterWall = Hub().wallObj[static_cast<size_t>(wall)]) (gutterWall->*move)();
+        if (GutterWall* gutterWall = engine.wallObj[static_cast<size_t>(wall)]) (gutterWall->*move)();
     }
 }
 
@@ -116,11 +116,11 @@ void SkillControoler::Undo(int fighter, const SkillRow& skill) {
 }
 
 void SkillControoler::RaiseWalls(int which) {
-    ForEachWall(which, &GutterWall::Raise);
+    ForEachWall(*this, which, &GutterWall::Raise);
 }
 
 void SkillControoler::LowerWalls(int which) {
-    ForEachWall(which, &GutterWall::Lower);
+    ForEachWall(*this, which, &GutterWall::Lower);
 }
 
 void SkillControoler::ShowParamMarks() {

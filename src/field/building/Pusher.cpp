@@ -27,6 +27,8 @@ float PingPong(float t) {
 
 }  // namespace
 
+Pusher::Pusher(RigidBody& body, float destinationX) : rb(body), destinationX_(destinationX) {}
+
 void Pusher::OnStart() {
     originalPosition = Object().WorldPosition();
 }

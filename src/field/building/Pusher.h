@@ -12,7 +12,7 @@ public:
     static constexpr float kTimeLimit = 10;
 
     // The bar's body, and the far end of its stroke.
-    Pusher(RigidBody& body, float destinationX) : rb(body), destinationX_(destinationX) {}
+    Pusher(RigidBody& body, float destinationX);
 
     bool paused = false;
 

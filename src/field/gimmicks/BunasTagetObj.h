@@ -26,4 +26,5 @@ private:
     float moveSpeed = 0;  // How far it sways, and to which side first.
     float timeTracker = 0;
     bool deadFlg = false;
+    Vec3 hitVec{0};
 };

@@ -1,5 +1,8 @@
 #include "field/look/BuildingLook.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "field/look/FieldDimensions.h"
 #include "platform/render/mesh/MeshBuilder.h"
 #include "platform/render/world/Atmosphere.h"
@@ -23,6 +26,7 @@ struct Palette {
     Color sun;
     float sunIntensity;
     bool torches;
+    float wallHeight;  // low under an open sky
 };
 
 const Palette& PaletteOf(Place place) {
@@ -167,8 +171,9 @@ void AddDais(GameObject& building, const Palette& palette) {
 }
 
 // The wall behind the enemy with its gate, whose two leaves open for each room.
-std::array<Handle<Tween>, 2> AddGate(GameObject& building, const Palette& palette) {
-    constexpr float kWallHeight = 7, kGateWidth = 2.2f, kGateHeight = 2.6f;
+std::array<Handle<Tween>, 2> AddGate(GameObject& building, const Palette& palette, Place place) {
+    constexpr float kGateWidth = 2.2f, kGateHeight = 2.6f;
+    const float kWallHeight = palette.wallHeight;
     MeshBuilder wall;
     for (const float side : {-1.f, 1.f}) {
         const float z = side * (kGateWidth / 2 + 2.5f);
@@ -180,14 +185,16 @@ std::array<Handle<Tween>, 2> AddGate(GameObject& building, const Palette& palett
             .At({kDoorX, kDaisHeight + kGateHeight / 2 + 0.2f, side * (kGateWidth / 2 + 0.2f)})
             .Box({0.5f, kGateHeight + 0.4f, 0.4f}, 0.04f);
     }
+    const float lintel = std::max(kWallHeight - kGateHeight, 0.4f);
     wall.With(Stone(palette.stoneDark))
-        .At({kDoorX + 0.3f, kDaisHeight + kGateHeight + 2.5f, 0})
-        .Box({0.6f, 5, kGateWidth + 0.2f});
+        .At({kDoorX + 0.3f, kDaisHeight + kGateHeight + lintel / 2, 0})
+        .Box({0.6f, lintel, kGateWidth + 0.2f});
     wall.With(Brass(palette.trim))
         .At({kDoorX - 0.05f, kDaisHeight + kGateHeight + 0.25f, 0})
         .Box({0.2f, 0.25f, kGateWidth + 0.9f}, 0.03f);
-    // Banners that hang from the wall.
+    // Banners that hang from the wall, where it stands high enough.
     for (const float side : {-1.f, 1.f}) {
+        if (kWallHeight < kGateHeight + 2) break;
         wall.With({Color::Hex(palette.banner), 0, 0.3f})
             .At({kDoorX - 0.02f, kDaisHeight + 3.6f, side * 2.4f})
             .Box({0.04f, 2.4f, 0.9f});
@@ -208,11 +215,23 @@ std::array<Handle<Tween>, 2> AddGate(GameObject& building, const Palette& palett
         GameObject& hinge = building.AddChild("GateLeaf");
         hinge.position = {kDoorX, kDaisHeight, side * kGateWidth / 2};
         MeshBuilder leaf;
-        leaf.With({Color::Hex(palette.wood), 0, 0.3f})
-            .At({0, kGateHeight / 2, -side * kGateWidth / 4})
-            .Box({0.12f, kGateHeight, kGateWidth / 2}, 0.02f);
+        const float middle = -side * kGateWidth / 4;
+        if (place == Place::Arena) {
+            // An iron grille, through which the dark shows.
+            for (int bar = 0; bar < 5; ++bar) {
+                leaf.With(Brass(0x50545c))
+                    .At({0, kGateHeight / 2, middle + (bar - 2) * kGateWidth / 11})
+                    .Box({0.06f, kGateHeight, 0.06f});
+            }
+            for (const float y : {0.3f, kGateHeight / 2, kGateHeight - 0.3f}) {
+                leaf.With(Brass(0x50545c)).At({0, y, middle}).Box({0.07f, 0.07f, kGateWidth / 2});
+            }
+        } else {
+            const Paint face = place == Place::Treasury ? Brass(0xe0b040) : Paint{Color::Hex(palette.wood), 0, 0.3f};
+            leaf.With(face).At({0, kGateHeight / 2, middle}).Box({0.12f, kGateHeight, kGateWidth / 2}, 0.02f);
+        }
         for (const float y : {0.5f, kGateHeight - 0.5f}) {
-            leaf.With(Brass(0x5a5a62)).At({-0.07f, y, -side * kGateWidth / 4}).Box({0.03f, 0.12f, kGateWidth / 2});
+            leaf.With(Brass(0x5a5a62)).At({-0.07f, y, middle}).Box({0.03f, 0.12f, kGateWidth / 2});
         }
         leaf.With(Brass(palette.trim))
             .At({-0.09f, kGateHeight / 2, -side * (kGateWidth / 2 - 0.15f)})
@@ -259,6 +278,75 @@ std::vector<Handle<GameObject>> AddTorches(GameObject& building, const Palette& 
     return lights;
 }
 
+// Stands of seats under the sky.
+void AddStands(GameObject& building, const Palette& palette) {
+    MeshBuilder stands;
+    for (int tier = 0; tier < 5; ++tier) {
+        const float x = kDoorX + 1 + tier * 0.7f, y = kDaisHeight + palette.wallHeight - 0.6f + tier * 0.6f;
+        stands.With(Stone(tier % 2 ? palette.stone : palette.stoneDark)).At({x, y, 0}).Box({0.7f, 0.6f, 14});
+    }
+    for (int post = -3; post <= 3; ++post) {
+        const Vec3 top{kDoorX + 0.4f, kDaisHeight + palette.wallHeight + 1.4f, post * 1.6f};
+        stands.With(Brass(0x6a5030)).At(top - Vec3(0, 0.7f, 0)).Cylinder(0.03f, 1.4f, 6);
+        stands.With({Color::Hex(post % 2 ? palette.banner : 0x2a60c0), 0, 0.3f})
+            .At(top - Vec3(0, 0.25f, -0.25f))
+            .Box({0.02f, 0.4f, 0.5f});
+    }
+    Solid(building, stands, false);
+}
+
+// Clusters of glowing crystal beside the gate and the shelf.
+void AddCrystals(GameObject& building) {
+    MeshBuilder crystals;
+    const Paint glow{Color::Hex(0x60ffd8), 0.2f, 1, 0.55f};
+    for (const Vec3 at : {Vec3(kDoorX - 0.5f, kDaisHeight, -1.9f), Vec3(kDoorX - 0.5f, kDaisHeight, 1.9f),
+                          Vec3(0.6f, 0, -2.3f), Vec3(0.6f, 0, 2.3f), Vec3(-1.2f, 0, -2.5f), Vec3(-1.2f, 0, 2.5f)}) {
+        for (int i = 0; i < 4; ++i) {
+            const float lean = 18.f * (i - 1.5f), tall = 0.45f + 0.2f * static_cast<float>(i % 2);
+            crystals.With(glow)
+                .At(at + Vec3(0.1f * i - 0.15f, 0, 0.08f * (i % 3)), Euler(lean * 0.6f, 30.f * i, lean))
+                .Cone(0.09f, tall, 5);
+        }
+    }
+    Solid(building, crystals, false);
+    GameObject& rune = building.AddChild("Rune");
+    rune.position = {kDoorX - 0.3f, kDaisHeight + 2.95f, 0};
+    rune.rotation = Euler(0, 0, 90);
+    MeshBuilder ring;
+    ring.With({Color::Hex(0x80ffe0), 0, 0, 1}).Torus(0.55f, 0.05f, 24);
+    Solid(rune, ring, false);
+}
+
+// Heaps of gold either side of the gate, and chests half buried in them.
+void AddHoard(GameObject& building) {
+    MeshBuilder hoard;
+    const Paint gold{Color::Hex(0xf0c040), 1, 0.6f};
+    for (const Vec3 at : {Vec3(kDoorX - 0.6f, kDaisHeight, -2), Vec3(kDoorX - 0.6f, kDaisHeight, 2),
+                          Vec3(0.4f, 0, -2.5f), Vec3(0.4f, 0, 2.5f)}) {
+        hoard.With(gold).At(at).Lathe({{0.9f, 0}, {0.7f, 0.25f}, {0.35f, 0.5f}, {0, 0.58f}}, 16);
+        for (int i = 0; i < 6; ++i) {
+            const float angle = 1.1f * i;
+            hoard.With(gold)
+                .At(at + Vec3(0.55f * std::cos(angle), 0.22f + 0.03f * i, 0.55f * std::sin(angle)),
+                    Euler(25, 60.f * i, 15))
+                .Cylinder(0.15f, 0.05f, 14);
+        }
+        hoard.With({Color::Hex(0x8a4a20), 0, 0.3f})
+            .At(at + Vec3(0.2f, 0.45f, 0), Euler(10, 20, 12))
+            .Box({0.35f, 0.3f, 0.5f}, 0.02f);
+    }
+    Solid(building, hoard);
+}
+
+void AddSetPieces(GameObject& building, const Palette& palette, Place place) {
+    switch (place) {
+        case Place::Arena: return AddStands(building, palette);
+        case Place::Trial: return AddCrystals(building);
+        case Place::Treasury: return AddHoard(building);
+        case Place::Tower: return;
+    }
+}
+
 void AddAtmosphere(GameObject& building, const Palette& palette) {
     auto& air = building.Add<Atmosphere>();
     air.look.skyTop = palette.skyTop;
@@ -279,7 +367,8 @@ Parts Build(GameObject& building, Place place) {
     AddCabinet(building, palette);
     AddDais(building, palette);
     Parts parts;
-    parts.doorTweens = AddGate(building, palette);
+    parts.doorTweens = AddGate(building, palette, place);
+    AddSetPieces(building, palette, place);
     parts.lighting = AddTorches(building, palette);
 
     GameObject& ground = building.AddChild("Ground");

@@ -25,7 +25,7 @@ constexpr float kPictureFace = 88.f / 128.f;
 constexpr Vec2 kPictureCentre{0.5f - 2.f / 256.f, 0.5f - 2.f / 256.f};
 
 // A harmful object glows from within, in the purple of its thorns.
-constexpr Color kHarmGlow = Color::Hex(0x7a1890);
+constexpr Color kHarmGlow = Color::Hex(0x2e0838);
 
 Paint Metal(uint32_t rgb, float gloss = 0.75f) {
     return {Color::Hex(rgb), 1, gloss};
@@ -269,7 +269,7 @@ constexpr char kFaceName[] = "Face";
 Shape ShapeOf(int objectId) {
     switch (objectId) {
         case ObjectId::TreasureBox:
-        case ObjectId::GoldChest: return {Kind::Box, {0.26f, 0.26f, 0.38f}};
+        case ObjectId::GoldChest: return {Kind::Box, {0.24f, 0.24f, 0.3f}};
         case ObjectId::SmallJewel:
         case ObjectId::MidJewel: return {Kind::Cylinder, {0.2f, 0.12f, 0.2f}};
         case ObjectId::Gem: return {Kind::Cylinder, {0.2f, 0.16f, 0.2f}};

@@ -9,6 +9,7 @@
 #include "field/objects/CoinEffect.h"
 #include "field/pools/PooledCoin.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/scene/Scene.h"
 #include "state/hub/CallSinglton.h"
 
 namespace FieldObject {
@@ -55,6 +56,20 @@ bool IsHarmful(int objectId) {
 
 int KindOf(int objectId) {
     return GameData::CoinData.Has(objectId) ? GameData::CoinData[objectId][CoinCol::Kind] : ObjectKind::Bomb;
+}
+
+std::vector<Present> InPlay() {
+    std::vector<Present> present;
+    for (const char* tag : {FieldTag::kCoin, FieldTag::kTreasureBox, FieldTag::kBomb}) {
+        for (GameObject* object : Scene::FindAllWithTag(tag)) {
+            const auto* effect = object->Get<CoinEffect>();
+            if (effect && !effect->IsOnField()) continue;
+            const auto* body = object->Get<RigidBody>();
+            present.push_back(
+                {effect ? effect->coinValue : ObjectId::Bomb, body ? body->Position() : object->WorldPosition()});
+        }
+    }
+    return present;
 }
 
 GameObject& Create(int objectId, Vec3 position, Quat rotation) {

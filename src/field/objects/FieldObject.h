@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Math.h"
 
 class GameObject;
@@ -14,6 +16,13 @@ GameObject& Create(int objectId, Vec3 position, Quat rotation);
 
 // A coin body that the pool keeps, without a look or a registration: InstangeObj_Coin dresses and registers it.
 GameObject& CreateCoinBody(GameObject& parent);
+
+// What lies on the field now: each object's ObjectId and where its body is, in the order of the scene.
+struct Present {
+    int id;
+    Vec3 position;
+};
+std::vector<Present> InPlay();
 
 // The kinds that can use a pooled coin body.
 bool IsCoin(int objectId);

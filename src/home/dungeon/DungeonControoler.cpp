@@ -1,6 +1,9 @@
 #include "home/dungeon/DungeonControoler.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <array>
 
 #include "data/GameData.h"
 #include "data/ids/GuideId.h"
@@ -11,13 +14,17 @@
 #include "home/dungeon/ChallengeRules.h"
 #include "home/sound/SoundController.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RecyclingList.h"
+#include "platform/ui/Text.h"
 #include "state/GetState.h"
 #include "state/GlobalParam.h"
 #include "state/SaveKeys.h"
 #include "state/Saved.h"
 #include "state/hub/CallSinglton.h"
+#include "state/text/LocaraizeText.h"
 #include "theme/Button.h"
+#include "theme/Palette.h"
 
 namespace {
 
@@ -46,6 +53,17 @@ void DungeonControoler::ShowTab(int type) {
     }
     m_scroller[type]->SetCount(GetMaxDungeonNum());
     m_scroller[type]->SetPosition(0);
+    constexpr std::array<const char*, kTabs> kHints = {"dungeon.towerHint", "dungeon.arenaHint", "dungeon.trialsHint"};
+    hint_->SetText(LocaraizeText::Label(kHints[type]));
+    constexpr std::array<const char*, kTabs> kPlaces = {"Background/Story_0", "Background/Story_1",
+                                                        "Background/Story_1"};
+    backdrop_->sprite = kPlaces[type];
+
+    const bool over = GlobalParam::totalCost > GlobalParam::maxCost;
+    cost_->Object().SetActive(type != kArena);
+    cost_->SetText(
+        fmt::format("{} {}/{}", LocaraizeText::Label("units.cost"), GlobalParam::totalCost, GlobalParam::maxCost));
+    cost_->SetColor(over ? theme::kBad : theme::kCream);
 }
 
 // The list runs from the highest rank down; it opens where the next fight is, or at the top once all are won.

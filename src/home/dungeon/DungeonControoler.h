@@ -49,5 +49,8 @@ private:
     std::array<theme::Button*, kTabs> tabButton{};
     std::array<ui::RecyclingList*, kTabs> m_scroller{};
     GameObject* darkDungeonButton = nullptr;
+    ui::Text* hint_ = nullptr;
+    ui::Text* cost_ = nullptr;  // of the party that the tower and the trials take
+    ui::Image* backdrop_ = nullptr;
     int tmpType = kTower;
 };

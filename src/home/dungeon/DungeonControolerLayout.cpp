@@ -12,6 +12,15 @@ class DungeonControolerLayout {
 public:
     DungeonControolerLayout(DungeonControoler& window, GameObject& body) : window_(window), body_(body) {}
 
+    // A faint picture of the place behind its list.
+    void AddBackdrop() {
+        GameObject& frame = ui::AddPanel(body_, Box::Fill(0, kTabHeight + 16, 0, kHintHeight + 12),
+                                         {.radius = 24, .border = 3, .borderTop = theme::kBronze.WithAlpha(0.5f)});
+        ui::Image& picture = ui::AddImage(frame, Box::Fill(4), {}, kWhite.WithAlpha(0.4f));
+        picture.fit = ui::Image::Fit::Cover;
+        window_.backdrop_ = &picture;
+    }
+
     void AddTabs() {
         GameObject& row = body_.AddChild(Box::TopBand(0, kTabHeight), "Tabs");
         const struct {
@@ -43,7 +52,7 @@ public:
     }
 
     void AddLists() {
-        const Box listBox = Box::Fill(0, kTabHeight + 16, 0, 0);
+        const Box listBox = Box::Fill(0, kTabHeight + 16, 0, kHintHeight + 12);
         const auto add = [&](DungeonControoler::Tab tab, float rowHeight, auto build) {
             window_.m_scroller[tab] = &ui::AddList(
                 body_, listBox, {.rowHeight = rowHeight, .gap = 18},
@@ -59,6 +68,13 @@ public:
             window_.m_scroller[DungeonControoler::kArena]->Object().AddChild(Box::Top(0, -130, 0, 0)));
     }
 
+    // A line under the list that says how its kind of run works.
+    void AddHint() {
+        GameObject& strip = ui::AddPanel(body_, Box::BottomBand(0, kHintHeight), theme::kWell);
+        window_.hint_ = &ui::AddText(strip, Box::Fill(24, 6, 300, 6), {}, theme::kCaption.Left());
+        window_.cost_ = &ui::AddText(strip, Box::Right(-150, 0, 280, 70), {}, theme::kBody.Sized(38).Right().OneLine());
+    }
+
     void AddDarkArenaButton() {
         theme::Button& button = theme::AddButton(
             body_, Box::BottomRight(-230, 30, 420, 130), Ui(UiText::DarkArena), "DungeonControoler.ArenaChangeButton",
@@ -68,6 +84,7 @@ public:
 
 private:
     static constexpr float kTabHeight = 132;
+    static constexpr float kHintHeight = 80;
 
     // Towers and ranks run from the highest down; the challenge dungeons in their order.
     static void Fill(DungeonControoler& window, DungeonControoler::Tab tab, GameObject& cell, int index) {
@@ -87,8 +104,10 @@ DungeonControoler& DungeonControoler::Build(GameObject& canvas, HomeControoler& 
     auto& window = frame.root.Add<DungeonControoler>();
     window.home_ = &home;
     DungeonControolerLayout layout(window, frame.body);
+    layout.AddBackdrop();
     layout.AddTabs();
     layout.AddLists();
+    layout.AddHint();
     layout.AddDarkArenaButton();
     return window;
 }

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "state/fieldsave/Base64.h"
 
 namespace PrefsSerialize {
@@ -43,20 +45,21 @@ constexpr char kMscorlib[] = "mscorlib, Version=4.0.0.0, Culture=neutral, Public
 constexpr char kLibrary[] = "Threnmoor, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 constexpr char kRecordClass[] = "CoinData";
 
+// Built with fmt: g++ 12 at -O2 warns falsely about chains of string additions.
 std::string StringType() {
-    return std::string("[System.String, ") + kMscorlib + "]";
+    return fmt::format("[System.String, {}]", kMscorlib);
 }
 std::string RecordType() {
-    return std::string("[") + kRecordClass + ", " + kLibrary + "]";
+    return fmt::format("[{}, {}]", kRecordClass, kLibrary);
 }
 std::string DictionaryClass() {
-    return "System.Collections.Generic.Dictionary`2[" + StringType() + "," + RecordType() + "]";
+    return fmt::format("System.Collections.Generic.Dictionary`2[{},{}]", StringType(), RecordType());
 }
 std::string ComparerClass() {
-    return "System.Collections.Generic.GenericEqualityComparer`1[" + StringType() + "]";
+    return fmt::format("System.Collections.Generic.GenericEqualityComparer`1[{}]", StringType());
 }
 std::string PairClass() {
-    return "System.Collections.Generic.KeyValuePair`2[" + StringType() + "," + RecordType() + "]";
+    return fmt::format("System.Collections.Generic.KeyValuePair`2[{},{}]", StringType(), RecordType());
 }
 
 const std::array<const char*, 4> kDictionaryMembers{"Version", "Comparer", "HashSize", "KeyValuePairs"};

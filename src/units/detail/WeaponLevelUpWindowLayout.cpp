@@ -1,5 +1,6 @@
 #include "data/PlayerData.h"
 #include "home/HomeControoler.h"
+#include "home/input/RepeatPressButton.h"
 #include "platform/app/App.h"
 #include "state/hub/CallSinglton.h"
 #include "state/text/LocaraizeText.h"
@@ -87,9 +88,10 @@ private:
         w_.statText_[2] = &theme::AddValueRow(top, Box::TopBand(444, 76, 0), "HP");
 
         GameObject& actions = Hideable(top.AddChild(Box::BottomBand(0, 112, 0)));
-        theme::Button& levelUp = AddButton(
-            actions, Box::Fill(0, 0, 230, 0), Label("units.levelUp"), "DoLevelUp",
-            [](WeaponLevelUpWindow& w) { w.DoLevelUp(); }, theme::Tone::Gold);
+        // Held down, it goes on levelling.
+        theme::Button& levelUp = theme::AddButton(actions, Box::Fill(0, 0, 230, 0), Label("units.levelUp"),
+                                                  "WeaponLevelUpWindow.DoLevelUp", {}, theme::Tone::Gold);
+        RepeatPressButton::Attach(levelUp, [&w = w_] { w.DoLevelUp(); });
         levelUp.Label().Object().SetBox(Box::TopBand(4, 56, 20));
         w_.needGoldText = &ui::AddText(levelUp, Box::BottomBand(8, 44, 20), {}, theme::kNumber.Sized(38));
         AddButton(

@@ -324,7 +324,7 @@ MaterialPlate& MaterialPlate::Build(GameObject& cell, MaterialWindow* materialWi
     plate.equipeMark = &cell.AddChild(Box::BottomLeft(124, 76, 180, 48));
     plate.equipeMarkText_ = &theme::AddTag(*plate.equipeMark, Box::Fill(), {}, theme::kGood.Darker(0.4f));
 
-    GameObject& middle = cell.AddChild(Box::Fill(244, 14, 300, 14));
+    GameObject& middle = cell.AddChild(Box::Fill(244, 14, 330, 14));
     plate.nameText_ = &ui::AddText(middle, Box::TopBand(0, 60, 0), {}, theme::kHeading.Sized(42).Left().OneLine());
     plate.statBlock_ = &middle.AddChild(Box::Fill(0, 66, 0, 0));
     constexpr std::array kStats = {"ATK", "DEF", "HP"};
@@ -338,21 +338,21 @@ MaterialPlate& MaterialPlate::Build(GameObject& cell, MaterialWindow* materialWi
         &ui::AddText(*plate.statBlock_, Box::BottomBand(0, 38, 0), {}, theme::kCaption.Sized(30).Left().OneLine());
     plate.descriptionText_ = &ui::AddText(middle, Box::Fill(0, 66, 0, 0), {}, theme::kBody.Sized(38).Left().Top());
 
-    GameObject& right = cell.AddChild(Box::Right(-148, 0, 272, 236));
+    GameObject& right = cell.AddChild(Box::Right(-164, 0, 304, 242));
     plate.mainButton_ = &AddButton(
         right, Box::BottomBand(0, 116, 0), {}, "MaterialPlate.Button", [&plate] { plate.Button(); },
         theme::Tone::Green);
-    GameObject& upper = right.AddChild(Box::TopBand(0, 110, 0));
-    plate.kyoukaButton_ = &AddButton(upper, Box::Fill(0, 0, 124, 0), LocaraizeText::Ui(UiText::Enhance),
+    GameObject& upper = right.AddChild(Box::TopBand(0, 116, 0));
+    plate.kyoukaButton_ = &AddButton(upper, Box::Fill(0, 0, 132, 0), LocaraizeText::Ui(UiText::Enhance),
                                      "MaterialPlate.KyoukaButton", [&plate] { plate.KyoukaButton(); });
     plate.stoneButton_ = &AddButton(
-        upper, Box::Fill(0, 0, 124, 0), Label("items.stoneStep"), "MaterialPlate.StoneButton",
+        upper, Box::Fill(0, 0, 132, 0), Label("items.stoneStep"), "MaterialPlate.StoneButton",
         [&plate] { plate.StoneButton(); }, theme::Tone::Gold);
-    plate.priceBlock_ = &ui::AddPanel(upper, Box::Fill(0, 0, 124, 0), theme::kWell).Object();
+    plate.priceBlock_ = &ui::AddPanel(upper, Box::Fill(0, 0, 132, 0), theme::kWell).Object();
     plate.priceIcon_ = &ui::AddImage(*plate.priceBlock_, Box::Left(50, 0, 76, 76));
     plate.goldTextObj = &ui::AddText(*plate.priceBlock_, Box::Fill(90, 0, 8, 0), {}, theme::kNumber.Sized(42));
     plate.protectButton_ =
-        &theme::AddIconButton(upper, Box::Right(-56, 0, 112, 110), "Ui/Shield", "MaterialPlate.ProtectionButton",
+        &theme::AddIconButton(upper, Box::Right(-60, 0, 120, 116), "Ui/Shield", "MaterialPlate.ProtectionButton",
                               [&plate] { plate.ProtectionButton(); });
     return plate;
 }

@@ -113,7 +113,8 @@ void UnitListWindow::ShowHeader() {
             statsText_[0]->SetText(GlobalParam::GetNum(GlobalParam::TotalPlayerATK));
             statsText_[1]->SetText(GlobalParam::GetNum(GlobalParam::PlayerDEF));
             statsText_[2]->SetText(GlobalParam::GetNum(GlobalParam::PlayerMaxHP));
-            deckLevelText_->SetText(LocaraizeText::Label("units.deckLevel", Saved::DeckLevel() + 1));
+            if (deckLevelButton_)
+                deckLevelButton_->SetLabel(LocaraizeText::Label("units.deckLevel", Saved::DeckLevel() + 1));
             break;
         case kSkillLink: title_->SetText(Ui(UiText::SelectUnitToLink)); break;
         case kSelectRecruit: title_->SetText(Ui(UiText::SelectUnitToRecruit)); break;

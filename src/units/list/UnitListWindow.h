@@ -98,7 +98,7 @@ private:
     ui::Text* emptyText_ = nullptr;
     ui::Text* costText_ = nullptr;
     ui::Text* sortText_ = nullptr;
-    ui::Text* deckLevelText_ = nullptr;
+    theme::Button* deckLevelButton_ = nullptr;
     GameObject* deckRow_ = nullptr;
     GameObject* costWindow_ = nullptr;
     GameObject* statsPanel_ = nullptr;

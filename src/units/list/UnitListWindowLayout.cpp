@@ -115,7 +115,7 @@ private:
             *w_.buttonRow_, Box::Column(1, count, 10), Ui(UiText::Equipment), "ModeChangeButton",
             [](UnitListWindow& w) { w.ModeChangeButton(); }, theme::Tone::Slate);
         AddButton(
-            *w_.buttonRow_, Box::Column(2, count, 10), Ui(UiText::Remove), "AllEquipeParge",
+            *w_.buttonRow_, Box::Column(2, count, 10), Label("units.removeAll"), "AllEquipeParge",
             [](UnitListWindow& w) { w.AllEquipeParge(); }, theme::Tone::Red);
         AddButton(
             *w_.buttonRow_, Box::Column(3, count, 10), Ui(UiText::AutoEquip), "AutoEquipe",
@@ -125,12 +125,11 @@ private:
                 *w_.buttonRow_, Box::Column(4, count, 10), Ui(UiText::Start), "DungeonControoler.StartTougijyou",
                 [] { Hub().homeControoler->dungeonControoler->StartTougijyou(); }, theme::Tone::Gold);
         } else if (App::IsDebug()) {
-            AddButton(
-                *w_.buttonRow_, Box::Column(4, count, 10), Label("units.deckLevelUp"), "DoLevelUp",
-                [](UnitListWindow& w) { w.DoLevelUp(); }, theme::Tone::Gold);
+            // It names the deck level, which nothing else shows.
+            w_.deckLevelButton_ = &AddButton(
+                *w_.buttonRow_, Box::Column(4, count, 10), {}, "DoLevelUp", [](UnitListWindow& w) { w.DoLevelUp(); },
+                theme::Tone::Gold);
         }
-        w_.deckLevelText_ =
-            &ui::AddText(*w_.statsPanel_, Box::BottomRight(-170, -40, 340, 36), {}, theme::kCaption.Sized(28));
     }
 
     UnitListWindow& w_;

@@ -29,7 +29,7 @@ void PartyWindow::ShowPlates() {
         plate.name->SetText(unit == kNone ? "" : LocaraizeText::UnitName(unit));
         plate.level->Object().Parent()->SetActive(unit != kNone);
         if (unit == kNone) {
-            plate.tile->ShowEmpty(false);
+            plate.tile->ShowEmpty(true);
             continue;
         }
         plate.tile->ShowUnit(unit);

@@ -21,18 +21,20 @@ public:
                     theme::kCaption.Sized(30).Left());
         ui::AddText(*w_.powerText_->Object().Parent(), Box::TopLeft(286, -2, 300, 40), Ui(UiText::CombatPower),
                     theme::kCaption.Sized(30).Left());
-        AddPlates();
+        AddPlates(edit);
         AddDecks();
         theme::AddButton(body_, Box::BottomBand(20, 132, 200), Label("units.editParty"), "PartyWindow.EditParty",
                          std::move(edit), theme::Tone::Gold);
     }
 
 private:
-    void AddPlates() {
+    // A tap on a member, or on a free place, leads to the list as well.
+    void AddPlates(const std::function<void()>& edit) {
         GameObject& row = ui::AddPanel(body_, Box::TopBand(140, 430, 20), theme::kWell);
         for (int slot = 0; slot < std::ssize(w_.partyPlateObj); ++slot) {
             GameObject& plate = row.AddChild(Box::Column(slot, 5, 12));
-            GameObject& inset = plate.AddChild(Box::Fill(0, 16, 0, 16));
+            GameObject& inset =
+                ui::AddButton(plate, Box::Fill(0, 16, 0, 16), fmt::format("PartyWindow.Plate:{}", slot), edit);
             ui::AddPanel(inset, Box::Fill(), slot == 0 ? theme::kGildedPlate : theme::kPlate);
             PartyWindow::Plate& p = w_.partyPlateObj[slot];
             p.tile = &theme::AddTile(inset, Box::TopBand(12, 190, 6));
