@@ -75,8 +75,10 @@ protected:
             ReadTalks();
             if (CanPress(kYes)) {
                 Press(kYes, 1);
+            } else if (CanPress(kPause)) {
+                Press(kPause, 0.5);
             } else {
-                Press("GameControoler.PoseButton", 0.5);
+                game.Wait(0.5);  // between two rooms
             }
         }
         ReturnHome();
@@ -185,6 +187,7 @@ protected:
     static constexpr int kArenaParties = 3;
     double lowestHealth = 1;  // of the party in the last run, as a share of its most
 
+    static constexpr std::string_view kPause = "GameControoler.PoseButton";
     static constexpr std::string_view kNextRound = "GameControoler.BackHomeButton:2";
     static constexpr std::string_view kCloseGuild = "HomeControoler.CloseGatyaWindow";
     static constexpr std::string_view kYes = "YesNoButtonControoler.Button1";
