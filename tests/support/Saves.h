@@ -27,9 +27,13 @@ inline void AfterTheTutorial() {
 
 // Deep in the tower after the tutorial: every unit owned at level 100, the first five in the party, and rich.
 inline void Veteran(int lastClearedFloor) {
-    constexpr int kTopLevel = 99;  // shown as 100: levels count from 0
+    constexpr int kTopLevel = 99;       // shown as 100: levels count from 0
+    constexpr int kFirstLevelCap = 14;  // raised by a level for each duplicate recruited
     AfterTheTutorial();
-    for (int unit = 0; unit < PlayerData::kUnitCount; ++unit) Prefs::SetInt(Key::PlayerLevel(unit), kTopLevel);
+    for (int unit = 0; unit < PlayerData::kUnitCount; ++unit) {
+        Prefs::SetInt(Key::PlayerLevel(unit), kTopLevel);
+        Prefs::SetInt(Key::UnitMaxlevel(unit), kTopLevel - kFirstLevelCap);
+    }
     for (int slot = 0; slot < GlobalParam::kPartySize; ++slot) Prefs::SetInt(Key::NowPartyUnitID(slot, 0), slot);
     Saved::SetBigCount(Key::HaveGold, 9'000'000'000);
     Prefs::SetInt(Key::Gem, 90'000);
