@@ -1,4 +1,7 @@
 // From an empty save to the tenth floor and the first arena rank, by taps alone.
+#include <algorithm>
+#include <ranges>
+
 #include "Player.h"
 
 namespace {
@@ -55,6 +58,11 @@ TEST_F(Walkthrough, FromAnEmptySaveThroughTheStoryTheDemoAndTenFloorsToTheFirstA
         std::printf("arena: %s\n", outcome == Outcome::Won ? "won" : "lost");
     }
     EXPECT_GT(OwnedUnits(), 3) << "no one was recruited";
+    EXPECT_TRUE(std::ranges::any_of(std::views::iota(0, GlobalParam::kPartySize), [](int slot) {
+        const int unit = Saved::PartyUnit(slot);
+        return unit != kNone && Saved::WornItem(0, unit) != kNone;
+    })) << "no one in the party wears a find";
+    EXPECT_EQ(Prefs::GetInt(Key::AutoShotFlg), 1) << "the guide never offered to shoot by itself";
     EXPECT_GT(PartyLevels(), startingLevels) << "no one was levelled";
 }
 
