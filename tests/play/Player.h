@@ -14,7 +14,7 @@
 // may, plays at double speed, and between runs spends at home as a sensible player would.
 class Player : public GameTest {
 protected:
-    enum class Outcome { Won, Lost, Home, TimedOut, Enough };
+    enum class Outcome { Won, Lost, Home, TimedOut, Stopped };  // Stopped: the caller had seen enough
 
     static constexpr double kTick = 0.25;  // between two looks at the screen during a battle
 
@@ -42,7 +42,7 @@ protected:
             if (CanPress(kReturn)) return GlobalParam::nowStep == STEP::GAMECLEAR ? Outcome::Won : Outcome::Lost;
             // A won arena round offers only the next.
             if (CanPress(kNextRound)) Press(kNextRound, 1);
-            if (enough && enough()) return Outcome::Enough;
+            if (enough && enough()) return Outcome::Stopped;
             if (Scene::Name() != "Battle") {
                 game.Wait(kTick);
                 continue;
@@ -55,12 +55,13 @@ protected:
         return Outcome::TimedOut;
     }
 
-    void StartTowerFloor(int floor) {
+    // Starts the floor of that plate, counted from 0 as the floors' ids are.
+    void StartTowerFloor(int plate) {
         Press("HomeControoler.OpenDungeonSelectWindow");
         ReadTalks();
         Press("DungeonControoler.OpenNoramalDungeon");
-        Press("DungeonPlate.GameStartButton:" + std::to_string(floor));
-        ASSERT_TRUE(WaitUntil([] { return Scene::Name() == "Battle"; }, 5)) << "floor " << floor << " did not start";
+        Press("DungeonPlate.GameStartButton:" + std::to_string(plate));
+        ASSERT_TRUE(WaitUntil([] { return Scene::Name() == "Battle"; }, 5)) << "plate " << plate << " did not start";
     }
 
     // Plays on until the room that is being fought has been won, or the run has ended.

@@ -47,7 +47,7 @@ TEST_F(SeededSaves, DeepFloorsOfTheTowerStartAndPlayARoom) {
         EXPECT_EQ(GlobalParam::areaID, floor - 1);
         const Outcome outcome = PlayARoomAndGoHome(where);
         if (floor <= kWithinReach) {
-            EXPECT_EQ(outcome, Outcome::Enough) << where;
+            EXPECT_EQ(outcome, Outcome::Stopped) << where;
         }
         StartOver();
     }
@@ -76,7 +76,7 @@ TEST_F(SeededSaves, AFullBagTakesARoomOfFinds) {
     EXPECT_EQ(GlobalParam::haveItemNum, GlobalParam::haveMaxItemNum);
     StartTowerFloor(9);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(PlayARoomAndGoHome("a full bag"), Outcome::Enough) << "the room was lost, and nothing found";
+    EXPECT_EQ(PlayARoomAndGoHome("a full bag"), Outcome::Stopped) << "the room was lost, and nothing found";
     EXPECT_LE(GlobalParam::haveItemNum, GlobalParam::haveMaxItemNum);
 }
 

@@ -41,6 +41,7 @@ TEST_F(Walkthrough, FromAnEmptySaveThroughTheStoryTheDemoAndTenFloorsToTheFirstA
             ReturnHome();
             if (outcome == Outcome::Won) break;
         }
+        // How hard each floor was, for tuning: neither a wall nor a walkover.
         std::printf("floor %d: lowest health %.2f, %d defeats, party levels %d, units %d, gold %lld, gems %d\n",
                     floor + 1, lowestHealth, tries, PartyLevels(), OwnedUnits(),
                     static_cast<long long>(Saved::BigCount(Key::HaveGold)), GlobalParam::haveGem);
