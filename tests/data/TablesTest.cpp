@@ -16,6 +16,8 @@
 #include "data/ids/MissionId.h"
 #include "data/ids/ObjectId.h"
 #include "data/ids/OrbEffect.h"
+#include "data/ids/SkillType.h"
+#include "data/ids/SpecialObjectId.h"
 #include "data/ids/Upgrade.h"
 #include "data/ids/WeaponKind.h"
 
@@ -86,6 +88,23 @@ TEST(Tables, EveryCrossReferenceIsInRange) {
     ExpectIds("special power", UnitSpecialDatas, SpecialCol::Kind, OrbEffect::Count, kNone, kSpecialPowerSlots);
     ExpectIds("leader skill type", LeaderSkillDatas, LeaderSkillCol::Type, LeaderSkillType::Count);
     ExpectIds("door recruit", UnitGetParDatas, CurveCol::Id, kUnitCount);
+    for (const auto& skill : LeaderSkillDatas) {
+        std::vector<LeaderSkillCol> objects;
+        switch (skill[LeaderSkillCol::Type]) {
+            case LeaderSkillType::DropOnKill:
+            case LeaderSkillType::DropEveryShots:
+            case LeaderSkillType::StartObjects:
+            case LeaderSkillType::ShootObject:
+            case LeaderSkillType::DropOnBreak: objects = {LeaderSkillCol::Value2}; break;
+            case LeaderSkillType::DropOnCatch: objects = {LeaderSkillCol::Value2, LeaderSkillCol::Value3}; break;
+            default: break;
+        }
+        for (const LeaderSkillCol column : objects) EXPECT_TRUE(CoinData.Has(skill[column])) << skill[column];
+    }
+    for (const auto& skill : SkillDatas) {
+        if (skill[SkillCol::Type] != SkillType::SpecialObject) continue;
+        EXPECT_TRUE(skill[SkillCol::Value] >= 0 && skill[SkillCol::Value] < SpecialObjectId::Count);
+    }
     for (const auto& group : UnitAbirtyGloopeDatas) {
         for (const int entry : group) {
             EXPECT_TRUE(MusouPowerData.Has(entry) || entry == Milestone::SkillLevel ||
