@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numeric>
 #include <vector>
 
@@ -169,11 +170,22 @@ TEST(Tables, EveryUnitIsRecruitedFromThePoolOfItsRarity) {
 }
 
 TEST(Tables, TheTowerGrowsHarderAndRicherWithALeapAfterEachGreatBoss) {
+    // The first floors climb a level each and pay a coin more each; gold then compounds.
+    constexpr int kLastEvenLevelStep = 6, kEvenLevelStep = 100, kFirstCompoundGoldFloor = 15;
+    constexpr double kGoldAtFloorZero = 4.9074907, kGoldGrowth = 1.085;
     const auto step = [](int floor) { return AreaData[floor][AreaCol::Level] - AreaData[floor - 1][AreaCol::Level]; };
     for (int floor = 1; floor < AreaData.Rows(); ++floor) {
         SCOPED_TRACE(floor);
         EXPECT_GT(step(floor), 0);
         EXPECT_GT(AreaData[floor][AreaCol::Gold], AreaData[floor - 1][AreaCol::Gold]);
+        if (floor <= kLastEvenLevelStep) {
+            EXPECT_EQ(step(floor), kEvenLevelStep);
+        }
+        if (floor < kFirstCompoundGoldFloor) {
+            EXPECT_EQ(AreaData[floor][AreaCol::Gold], floor + 1);
+        } else {
+            EXPECT_EQ(AreaData[floor][AreaCol::Gold], std::lround(kGoldAtFloorZero * std::pow(kGoldGrowth, floor)));
+        }
         const bool afterGreatBoss = floor > 8 && AreaData[floor - 1][AreaCol::BossMusic] == 1;
         if (afterGreatBoss) {
             const double neighbours = (step(floor - 1) + step(floor + 1)) / 2.0;
