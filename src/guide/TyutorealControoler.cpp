@@ -8,6 +8,7 @@
 #include "guide/GuideTexts.h"
 #include "home/HomeControoler.h"
 #include "home/WindowLocks.h"
+#include "home/sound/Clip.h"
 #include "home/sound/SoundController.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tween.h"
@@ -232,5 +233,5 @@ bool TyutorealControoler::IsHandShown(int hand) const {
 }
 
 void TyutorealControoler::PlayClick() const {
-    if (!muted_) SoundController::PlayClip("sounds/effects/0.wav");
+    if (!muted_) SoundController::PlayClip(Clip::GuideClick);
 }

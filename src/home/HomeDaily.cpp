@@ -58,8 +58,9 @@ void HomeControoler::GetLoginBunas() {
     Hub().soundController->SoundPlay(Sfx::TreasureCaught);
 }
 
+// The web may answer after the player has opened a window, which then keeps its hold on the menu.
 void HomeControoler::CloseLogionButton() {
-    MainWindowLock() = false;
+    MainWindowLock() = !meinMenuButton->IsActive();
     Hub().soundController->SoundPlay(Sfx::Close);
     loginWindow->SetActive(false);
     ShowBunasdungeonButton();

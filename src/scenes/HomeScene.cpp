@@ -1,3 +1,4 @@
+#include "field/debug/bugScpiot.h"
 #include "guide/TyutorealControoler.h"
 #include "guide/help/HelpControoler.h"
 #include "home/HomeControoler.h"
@@ -10,6 +11,7 @@
 #include "home/settings/SettingWindow.h"
 #include "home/shop/ShopKeeperPanel.h"
 #include "home/upgrades/MusouPowerWindow.h"
+#include "platform/app/App.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/Scenes.h"
 #include "state/hub/SettingManerger.h"
@@ -43,7 +45,7 @@ void BuildHomeScene() {
                                        .showPrivacyPolicy = [&home] { home.PrivacyPolicyJump(); },
                                        .askForReview = [&home] { home.scialWindow->ShowReviewWindow(); }});
     home.dungeonControoler = DungeonControoler::Build(windows, home);
-    home.loginWindow = LoginWindow::Build(windows, home);
+    home.loginWindow = LoginWindow::Build(ui::Canvas::Create("Login", theme::Layer::Popups), home);
     home.missiontWindow = MissiontWindowControoler::Build(windows, [&home] { home.CloseMissionWindow(); });
     home.shopKeeperPanel = ShopKeeperPanel::Build(ui::Canvas::Create("Shop", theme::Layer::Popups), home);
     home.musouPowerWindow = MusouPowerWindow::Build(windows, [&home] { home.CloseMusouPowerWindow(); });
@@ -104,4 +106,5 @@ void BuildHomeScene() {
         windows, [&home] { home.CloseHelpWindow(); }, [&home] { home.PrivacyPolicyJump(); });
 
     hub.tyutorealControoler->tyutorealHand = home.tyutorealHand;
+    if (App::IsDebug()) hub.bs = bugScpiot::Build(ui::Canvas::Create("Debug", theme::Layer::Debug));
 }

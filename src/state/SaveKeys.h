@@ -143,7 +143,11 @@ inline std::string GetItemID(int find) { return Indexed("getItemID_", find); }
 inline std::string GetItemRearty(int find) { return Indexed("getItemRearty_", find); }
 inline std::string GetOrbID(int find) { return Indexed("getOrbID_", find); }
 inline std::string GetOrbRearty(int find) { return Indexed("getOrbRearty_", find); }
-inline std::string CoinSaveData(std::string_view scene) { return std::string(scene) + "_CoinSaveData"; }  // text
+inline std::string CoinSaveData(std::string_view scene) {  // text
+    std::string key;
+    key.reserve(scene.size() + 16);  // g++ 12 at -O2 warns falsely about a plain addition here
+    return key.append(scene).append("_CoinSaveData");
+}
 
 // clang-format on
 

@@ -31,14 +31,18 @@ protected:
 
 TEST_F(FloorByTapsTest, AFloorIsWonByShotsAndLeadsToTheNext) {
     Saves::AfterTheTutorial();
+    // Left behind by a run that was closed on its result screen.
+    Saved::SetFlag(Key::DoRezarection);
     game.Start();
     ASSERT_TRUE(WaitUntil([this] { return CanPress("HomeControoler.OpenDungeonSelectWindow"); }));
     Press("HomeControoler.OpenDungeonSelectWindow", 1);
     Press("DungeonPlate.GameStartButton:0", 4);
     ASSERT_EQ(Scene::Name(), SceneName::Battle);
     ASSERT_TRUE(WaitUntil([] { return GlobalParam::nowStep == STEP::GAME; }));
+    EXPECT_FALSE(Saved::Flag(Key::DoRezarection));
 
     ASSERT_TRUE(ShootUntil([] { return GlobalParam::nowRoomID == 1; }, 150));
+    ASSERT_TRUE(WaitUntil([] { return GlobalParam::nowStep == STEP::GAME; }));
     EXPECT_TRUE(Saved::Flag(Key::LoadGameDataFlg));
     EXPECT_EQ(Prefs::GetInt(Key::NowRoomID), 1);
     ASSERT_TRUE(ShootUntil([] { return GlobalParam::nowStep == STEP::GAMECLEAR; }, 400));

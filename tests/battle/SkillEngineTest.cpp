@@ -62,6 +62,38 @@ TEST_F(SkillEngine, NoSkillStartsWhileAStepIsPendingOrOutsideTheFight) {
     EXPECT_FALSE(Skills().StartSkill(0));
 }
 
+TEST_F(SkillEngine, TheEnemyUsesItsReadySkillWithACutInUnlessSealed) {
+    constexpr int kWildHowl = 138;  // raises the enemy's ATK by 40 %
+    SetUpEnemy(kWildHowl);
+    GP::enemySkillChageNum = 0;
+    GP::jyoutaiijyou[GP::kEnemySlot][Status::Seal] = 2;
+    Battle().CheckSkill();
+    EXPECT_FALSE(Skills().doskillWindow[1]->IsShowing());
+
+    GP::jyoutaiijyou[GP::kEnemySlot][Status::Seal] = 0;
+    Random::Script({50});
+    Battle().CheckSkill();
+    EXPECT_TRUE(Skills().doskillWindow[1]->IsShowing());
+    EXPECT_EQ(Time::Scale(), 0);
+    Seconds(DoskillWindow::kSeconds + 0.1f);
+    const auto& skill = PlayerData::SkillDatas[kWildHowl];
+    EXPECT_EQ(GP::EnemyAddATK, skill[SkillCol::Value]);
+    EXPECT_EQ(GP::enemySkillChageNum, skill[SkillCol::Charge] + skill[SkillCol::ChargeGrowth]);
+    EXPECT_TRUE(Marks(GP::kEnemySlot).IsShown(Status::Count));
+}
+
+TEST_F(SkillEngine, AfterTheVictoryASkillsEndLeavesItsEffect) {
+    Prefs::SetInt(Key::SkillEffCutFlg, 1);
+    GP::BattleSkillID[0] = 15;  // a raise of ATK
+    Skills().StartSkill(0);
+    const int64_t raised = GP::PlayerTotalAddATK[0];
+    ASSERT_GT(raised, 0);
+    GP::nowStep = STEP::GAMECLEAR;
+    Skills().OffSkillParam(0);
+    EXPECT_EQ(GP::PlayerTotalAddATK[0], raised);
+    EXPECT_FALSE(Marks(0).ShowsSkillTime());
+}
+
 class ResumedSkills : public SkillEngine {
 protected:
     void BeforeStart() override {

@@ -47,9 +47,9 @@ TEST_F(Catcher, AnObjectInTwoZonesAtOnceIsResolvedOnce) {
     Open(DarkZone());
     const int count = GlobalParam::instanceCoinNum;
     const int64_t gold = GlobalParam::haveGold;
-    GameObject& jewel = Drop(ObjectId::MidJewel, kCriticalZone.centre);
+    const Handle<GameObject> jewel = Drop(ObjectId::MidJewel, kCriticalZone.centre);
     game.Wait(0.1);
-    EXPECT_TRUE(jewel.IsDoomed());
+    EXPECT_TRUE(IsGone(jewel));
     EXPECT_EQ(GlobalParam::instanceCoinNum, count);
     EXPECT_LE(GlobalParam::haveGold - gold, GetState::GetCoinValue(15));
 }
@@ -102,9 +102,9 @@ TEST_F(Catcher, TheGuttersLoseWhatFallsInThem) {
 // Below everything lies ground where whatever strays is lost, so that nothing falls for ever.
 TEST_F(Catcher, WhatLeavesTheCabinetIsLostBelow) {
     const int count = GlobalParam::instanceCoinNum;
-    GameObject& coin = Drop(ObjectId::Gem, {4, 2, 5});
+    const Handle<GameObject> coin = Drop(ObjectId::Gem, {4, 2, 5});
     game.Wait(2);
-    EXPECT_TRUE(coin.IsDoomed() || !coin.IsShown());
+    EXPECT_TRUE(IsGone(coin) || !coin->IsShown());
     EXPECT_EQ(GlobalParam::instanceCoinNum, count);
 }
 

@@ -82,7 +82,7 @@ TEST_F(FieldSave, UnreadableStoredFieldsGiveTheStartLayout) {
     const std::string good = Prefs::GetString(kKey);
     const std::string bytes = *Base64::Decode(good);
     std::string noise;
-    for (int i = 0; i < 900; ++i) noise += static_cast<char>(Random::Cosmetic(0, 255.9f));
+    for (int i = 0; i < 900; ++i) noise += static_cast<char>(static_cast<unsigned char>(Random::Cosmetic(0, 255.9f)));
     std::string grown = bytes;
     grown.insert(grown.size() - 1, std::string(2 << 20, 'x'));
     for (const std::string& damaged :

@@ -40,5 +40,8 @@ protected:
         return count;
     }
 
+    // An object that was taken off the shelf: doomed this frame, or already destroyed.
+    static bool IsGone(const Handle<GameObject>& object) { return !object || object->IsDoomed(); }
+
     BuildingLook::Place place = BuildingLook::Place::Tower;
 };

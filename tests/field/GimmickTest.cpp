@@ -31,15 +31,15 @@ protected:
 };
 
 TEST_F(Gimmick, TheBombBlinksAfterSixShotsAndBlowsAwayWhatLiesAboutItAtTheSeventh) {
-    GameObject& bomb = Put(ObjectId::Bomb, {-1.2f, 0.25f, 0});
+    const Handle<GameObject> bomb = Put(ObjectId::Bomb, {-1.2f, 0.25f, 0});
     game.Wait(1);
     const int before = GlobalParam::instanceCoinNum;
     Shots(6);
     game.Wait(0.2);
-    EXPECT_FALSE(bomb.IsDoomed());
+    EXPECT_FALSE(IsGone(bomb));
     Shots(1);
     game.Wait(0.2);
-    EXPECT_TRUE(bomb.IsDoomed());
+    EXPECT_TRUE(IsGone(bomb));
     EXPECT_LT(GlobalParam::instanceCoinNum, before);
     EXPECT_EQ(GlobalParam::instanceCoinNum, OnField());
 }
@@ -57,6 +57,20 @@ TEST_F(Gimmick, TheTornadoDestroysHarmOnlyAndLiftsTheRest) {
     EXPECT_FALSE(box.IsDoomed());
     game.Wait(5);
     EXPECT_EQ(Scene::Find("Tornado"), nullptr);
+}
+
+TEST_F(Gimmick, TheTornadoKeepsWhatItLiftsOnTheShelf) {
+    for (int shot = 0; shot < 30; ++shot) {
+        Field().coinShoter->ShotCoin(-3, 0.3f, 0.1f * (shot % 9) - 0.4f);
+        game.Wait(0.1);
+    }
+    Field().pusher->paused = false;
+    SpecialObjects::Create(SpecialObjects::Tornado + 2);
+    game.Wait(6);
+    for (GameObject* coin : Scene::FindAllWithTag("Coin")) {
+        const Vec3 p = coin->Get<RigidBody>()->Position();
+        EXPECT_LT(p.x, 1.1f) << p.x << " " << p.y << " " << p.z;
+    }
 }
 
 TEST_F(Gimmick, TheChangerTurnsElementCoinsButWindIntoWindAndTheRemoverTakesThemAll) {
@@ -85,27 +99,27 @@ TEST_F(Gimmick, TheDarkZoneSwallowsWhatHasNotLanded) {
 }
 
 TEST_F(Gimmick, TheTridentGoesAfterItsShotsAndSoonerForEveryBlow) {
-    GameObject& trident = *SpecialObjects::Create(SpecialObjects::Trident);
+    const Handle<GameObject> trident = SpecialObjects::Create(SpecialObjects::Trident);
     Shots(23);
     game.Wait(0.2);
-    EXPECT_FALSE(trident.IsDoomed());
+    EXPECT_FALSE(IsGone(trident));
     // A coin shot at it strikes it in the air: the shot and the blow make the two shots left.
     Field().coinShoter->ShotCoin(-3, 0.3f, 0.2f);
     game.Wait(1);
-    EXPECT_TRUE(trident.IsDoomed());
+    EXPECT_TRUE(IsGone(trident));
 }
 
 TEST_F(Gimmick, ABonusTargetBurstsIntoTreasureWhenACoinHitsIt) {
-    GameObject& target = BunasTagetObj::Create({-1.2f, 0.8f, 0}).Object();
+    const Handle<GameObject> target = BunasTagetObj::Create({-1.2f, 0.8f, 0}).Object();
     game.Wait(0.1);
     const int before = GlobalParam::instanceCoinNum;
-    for (int shot = 0; shot < 6 && !target.IsDoomed(); ++shot) {
-        const Vec3 at = target.Get<RigidBody>()->Position();
+    for (int shot = 0; shot < 6 && !IsGone(target); ++shot) {
+        const Vec3 at = target->Get<RigidBody>()->Position();
         Field().coinShoter->ShotCoin(-3, at.y - 0.6f, at.z);
         game.Wait(0.5);
     }
     game.Wait(1);
-    EXPECT_TRUE(target.IsDoomed());
+    EXPECT_TRUE(IsGone(target));
     EXPECT_GE(GlobalParam::instanceCoinNum, before + 3);
 }
 

@@ -4,7 +4,10 @@
 #include "FieldScene.h"
 #include "data/ids/ObjectId.h"
 #include "field/building/Pusher.h"
+#include "field/gimmicks/BunasTagetObj.h"
+#include "field/gimmicks/SpecialObjects.h"
 #include "field/slot/SlotScript.h"
+#include "platform/render/world/Camera.h"
 
 namespace {
 
@@ -40,6 +43,32 @@ TEST_F(Look, DISABLED_EveryObject) {
     EXPECT_FALSE(game.Shot(Picture("objects")));
 }
 
+// The coins from near by: their rims, their faces and their shadows.
+TEST_F(Look, DISABLED_CoinsCloseUp) {
+    for (int shot = 0; shot < 12; ++shot) {
+        Field().coinShoter->ShotCoin(-3, 0.3f, 0.1f * shot - 0.6f);
+        game.Wait(0.3);
+    }
+    GameObject& camera = Camera::Main()->Object();
+    camera.position = {-3.6f, 1.4f, 0.4f};
+    camera.rotation = Euler(-22, -90, 0);
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Shot(Picture("closeup")));
+}
+
+// The skills' objects and the bonus target together, as they would never be.
+TEST_F(Look, DISABLED_Gimmicks) {
+    SpecialObjects::Create(SpecialObjects::Tornado + 1);
+    SpecialObjects::Create(SpecialObjects::Trident);
+    SpecialObjects::Create(SpecialObjects::DarkZone);
+    SpecialObjects::Create(SpecialObjects::WindChanger);
+    BunasTagetObj::Create({-0.8f, 1.4f, 0});
+    Field().coinManager->Place(ObjectId::Bomb, {-1.6f, 0.3f, -0.9f}, kNoRotation);
+    Field().criticalZone->SetActive(true);
+    game.Wait(0.8);
+    EXPECT_FALSE(game.Shot(Picture("gimmicks")));
+}
+
 class Places : public Look, public testing::WithParamInterface<BuildingLook::Place> {
 protected:
     void SetUp() override {
@@ -55,6 +84,7 @@ TEST_P(Places, DISABLED_Building) {
 
 INSTANTIATE_TEST_SUITE_P(All, Places,
                          testing::Values(BuildingLook::Place::Tower, BuildingLook::Place::Arena,
-                                         BuildingLook::Place::Trial, BuildingLook::Place::Treasury));
+                                         BuildingLook::Place::Trial, BuildingLook::Place::Treasury),
+                         [](const auto& place) { return std::to_string(static_cast<int>(place.param)); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "FieldScene.h"
+#include "data/ids/SkillType.h"
 #include "field/building/Pusher.h"
 #include "field/look/FieldDimensions.h"
 #include "platform/physics/RigidBody.h"
@@ -101,6 +102,21 @@ TEST_F(PusherAtRest, PileComesToRestWhenTheBarStops) {
         restless += glm::length(body->Velocity()) > 0.02f;
     }
     EXPECT_LE(restless, static_cast<int>(before.size()) / 20);
+}
+
+TEST_F(PusherAtRest, AnEnemysSkillStopsTheBarAndReachEasesIn) {
+    Pusher& bar = *Field().pusher;
+    GlobalParam::DoSkillParam[SkillType::StopPusher][GlobalParam::kEnemySide] = 1;
+    game.Wait(0.3);
+    const float x = bar.Object().position.x;
+    game.Wait(1);
+    EXPECT_EQ(bar.Object().position.x, x);
+    GlobalParam::DoSkillParam[SkillType::StopPusher][GlobalParam::kEnemySide] = 0;
+    GlobalParam::DoSkillParam[SkillType::PusherReach][GlobalParam::kPartySide] = 50;
+    bar.OnPhysicsStep();
+    EXPECT_NEAR(bar.Reach(), 0.05f, 1e-6f);
+    for (int step = 0; step < 60; ++step) bar.OnPhysicsStep();
+    EXPECT_NEAR(bar.Reach(), 0.5f, 0.002f);
 }
 
 TEST_F(PusherAtRest, ClearingStrokeEmptiesTheShelf) {

@@ -5,6 +5,7 @@
 #include "data/ids/MissionId.h"
 #include "data/ids/Upgrade.h"
 #include "home/HomeControoler.h"
+#include "home/WindowLocks.h"
 #include "home/daily/WebTime.h"
 #include "platform/web/Web.h"
 #include "state/Links.h"
@@ -181,6 +182,20 @@ TEST_F(LoginBonusTest, OfflineTheDevicesDayCountsAndEarlyFloorsGetNoBonus) {
     KillAndRestart();
     ASSERT_TRUE(WaitUntil([&] { return LoginWindowShows(); }, 1));
     EXPECT_EQ(Prefs::GetString(Key::LastRewardDateUTC), "2026-01-15");
+}
+
+TEST_F(LoginBonusTest, ALateAnswerOfTheWebLeavesTheWindowItFindsOpenInCharge) {
+    Prefs::SetString(Key::LastRewardDateUTC, "2026-01-15");
+    game.Start();
+    game.Wait(0.5);
+    Press("HomeControoler.OpenGatyaWindow");
+    Hub().homeControoler->GetLoginBunas();
+    game.Wait(0.3);
+    Press("HomeControoler.CloseLogionButton");
+    EXPECT_TRUE(MainWindowLock());
+    Press("HomeControoler.CloseGatyaWindow");
+    EXPECT_FALSE(MainWindowLock());
+    EXPECT_TRUE(CanPress("HomeControoler.OpenMissonWindow"));
 }
 
 }  // namespace

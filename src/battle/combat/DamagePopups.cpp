@@ -46,7 +46,7 @@ DamagePopups& DamagePopups::Build(GameObject& canvas) {
     GameObject& layer = canvas.AddChild(Box::Fill(), "DamagePopups");
     auto& popups = layer.Add<DamagePopups>();
     for (int i = 0; i < kPoolSize; ++i) {
-        ui::Text& text = ui::AddText(layer, Box::Center(0, 0, 520, 110), {}, theme::kNumber.Sized(76).Outlined(6));
+        ui::Text& text = ui::AddText(layer, Box::Center(0, 0, 520, 110), {}, theme::kNumber.Sized(64).Outlined(6));
         text.Object().SetActive(false);
         popups.pool_.push_back(&text);
     }

@@ -3,6 +3,7 @@
 #include "battle/combat/BreakGauge.h"
 #include "battle/combat/EnemyPlate.h"
 #include "battle/hud/GameView.h"
+#include "battle/skills/FighterMarks.h"
 #include "battle/skills/SkillControoler.h"
 #include "data/EnemyData.h"
 #include "data/ids/Status.h"
@@ -41,6 +42,7 @@ void BattleFanction::EnemyEncount() {
     gauge_.ShowFor(GP::nowBreakPt, GP::maxBreakPt, Saved::HasUpgrade(Upgrade::BreakUnlock));
     // What the last enemy suffered is not this one's.
     SkillControoler& skills = *hub.skillControoler;
+    if (FighterMarks* marks = skills.marks[GP::kEnemySlot]) marks->Object().SetActive(true);
     for (int status = 0; status < Status::Count; ++status) {
         skills.JuoutaiijyouMarkConrooler(GP::kEnemySlot, status, GP::jyoutaiijyou[GP::kEnemySlot][status] > 0);
     }

@@ -6,6 +6,7 @@
 #include "battle/combat/EnemyPlate.h"
 #include "battle/combat/Fighting.h"
 #include "battle/hud/GameView.h"
+#include "battle/skills/FighterMarks.h"
 #include "battle/skills/SkillControoler.h"
 #include "data/EnemyData.h"
 #include "data/GameData.h"
@@ -127,6 +128,7 @@ void BattleFanction::EnemyDead() {
     }
     gauge_.Hide();
     plate_.Hide();
+    if (FighterMarks* marks = Hub().skillControoler->marks[GP::kEnemySlot]) marks->Object().SetActive(false);
 }
 
 void BattleFanction::DoHeal(bool playerFlg, int64_t num, bool effFlg) {

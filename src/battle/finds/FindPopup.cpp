@@ -1,6 +1,6 @@
 #include "battle/finds/FindPopup.h"
-#include "data/Table.h"
 
+#include "data/Table.h"
 #include "home/sound/SoundController.h"
 #include "platform/tween/Tween.h"
 #include "state/GlobalParam.h"

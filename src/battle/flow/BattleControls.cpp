@@ -1,7 +1,10 @@
 #include "battle/flow/BattleControls.h"
-#include "data/Table.h"
+
+#include <fmt/format.h>
 
 #include "battle/flow/GameControoler.h"
+#include "data/Table.h"
+#include "data/ids/ObjectId.h"
 #include "state/text/LocaraizeText.h"
 #include "theme/FadeSheet.h"
 #include "theme/Theme.h"
@@ -12,12 +15,13 @@ namespace {
 constexpr float kOffAlpha = 0.8f;
 constexpr float kFadeSeconds = 0.9f;
 
-theme::Button& AddAutoButton(GameObject& parent, const Box& box, int label, std::string operation,
+// A switch with its picture above a word that shrinks to fit on one line.
+theme::Button& AddAutoButton(GameObject& parent, const Box& box, Sprite icon, int label, std::string operation,
                              std::function<void()> action) {
-    auto& button = theme::AddButton(parent, box, LocaraizeText::Ui(label), std::move(operation), std::move(action),
-                                    theme::Tone::Green);
-    ui::Text& text = button.Label();
-    text.SetStyle(text.Style().Sized(30));
+    auto& button = theme::AddButton(parent, box, {}, std::move(operation), std::move(action), theme::Tone::Slate);
+    ui::AddImage(button.Object(), Box::Top(0, -46, 64, 64), icon);
+    ui::AddText(button.Object(), Box::BottomBand(12, 40, 4), LocaraizeText::Ui(label),
+                theme::kOverScene.Sized(26).Outlined(3).OneLine());
     return button;
 }
 
@@ -40,9 +44,10 @@ BattleControls::BattleControls(GameControoler& controller, const HudLayout::Regi
     shotClockText_ = &ui::AddText(*shotClock_, Box::Fill(96, 4, 20, 4), {}, theme::kNumber.Sized(38));
     shotClock_->SetActive(false);
 
-    autoShot_ = &AddAutoButton(hud.bottom, HudLayout::kAutoShotButton, UiText::AutoShot, "GameControoler.CallAutoShot",
-                               [&controller] { controller.CallAutoShot(); });
-    autoSkill_ = &AddAutoButton(hud.bottom, HudLayout::kAutoSkillButton, UiText::AutoSkill,
+    autoShot_ =
+        &AddAutoButton(hud.bottom, HudLayout::kAutoShotButton, fmt::format("Object/Object_{}", ObjectId::NormalCoin),
+                       UiText::AutoShot, "GameControoler.CallAutoShot", [&controller] { controller.CallAutoShot(); });
+    autoSkill_ = &AddAutoButton(hud.bottom, HudLayout::kAutoSkillButton, "Ui/Power", UiText::AutoSkill,
                                 "GameControoler.AutoSkillButton", [&controller] { controller.AutoSkillButton(); });
     blackSeet_ = &theme::FadeSheet::Build();
 }

@@ -5,13 +5,15 @@
 #include "home/input/LongTapButton.h"
 #include "theme/Theme.h"
 
-// The face fills the top of the panel and the charge sits on a plate at its foot, with the time of the unit's running
-// skill just above it; the unit's statuses and its raised or lowered ATK and DEF line up over the panel.
+// The face fills the top of the panel and the charge sits on a plate at its foot; the unit's statuses and its raised
+// or lowered ATK and DEF line up along the foot of the face.
 class CharaWindowLayout {
 public:
     static constexpr float kFace = 176;
     static constexpr float kMark = 46;
     static constexpr float kTop = 8;  // from the panel's top to the face's
+    static constexpr float kPlateTop = 59;
+    static inline const Box kPlate = Box::Bottom(0, 30, 150, 58);
 
     static CharaWindow& Build(GameObject& parent, const Box& box, int partyID) {
         GameObject& root = parent.AddChild(box, fmt::format("CharaWindow{}", partyID));
@@ -30,7 +32,7 @@ public:
         ui::AddPanel(icon, Box::Top(0, faceY, kFace + 12, kFace + 12), theme::kPlate);
         panel.tile_ = &theme::AddTile(icon, Box::Top(0, faceY, kFace, kFace));
 
-        panel.countPlate_ = &ui::AddPanel(icon, Box::Bottom(0, 30, 150, 58), theme::kGildedPlate);
+        panel.countPlate_ = &ui::AddPanel(icon, kPlate, theme::kGildedPlate);
         panel.skillTurnText_ = &ui::AddText(*panel.countPlate_, Box::Fill(4), "", theme::kNumber.Sized(46));
 
         panel.linkMark_ =
@@ -40,9 +42,10 @@ public:
         ui::AddImage(*panel.linkMark_, Box::Fill(8), "Ui/Link");
         panel.linkMark_->SetActive(false);
 
-        // The marks stand in a row over the panel, between it and the party's HP bar.
-        panel.marks_ = &FighterMarks::Build(icon, Box::Top(0, kMark / 2 + 8, kFace + 16, kMark),
-                                            Box::Bottom(0, 92, 150, 46), kMark);
+        // The marks line up along the foot of the face. While the unit's skill runs it does not charge, so the time
+        // that the skill has left takes the place of the charge.
+        panel.marks_ =
+            &FighterMarks::Build(icon, Box::Bottom(0, kPlateTop + 6 + kMark / 2, kFace - 8, kMark), kPlate, kMark);
         panel.skillOKMark_->SetActive(false);
         return panel;
     }

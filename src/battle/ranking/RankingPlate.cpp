@@ -21,11 +21,13 @@ RankingPlate& RankingPlate::Build(GameObject& parent, const Box& box, int place)
     const Color medal = place < std::ssize(kPlaceColours) ? kPlaceColours[place] : theme::kMist;
     ui::AddText(plate, Box::Left(50, 0, 80, 90), std::to_string(place + 1), theme::kTitle.Sized(64).Colored(medal));
     row.icon_ = &theme::AddTile(plate, Box::Left(180, 0, 170, 170));
-    row.level_ = &ui::AddText(plate, Box::TopLeft(365, -40, 150, 50), {}, theme::kCaption.Left());
-    row.name_ = &ui::AddText(plate, Box::TopLeft(650, -40, 400, 54), {}, theme::kBody.Left().OneLine());
-    row.stars_ = &theme::AddStars(plate, Box::TopRight(-100, -40, 150, 40), kUnitRarities);
-    row.damage_ = &ui::AddText(plate, Box::BottomLeft(645, 96, 700, 54), {}, theme::kNumber.Sized(44).Right());
-    row.timeBar = &theme::AddBar(plate, Box::BottomLeft(645, 46, 700, 38), theme::kBad);
+    // Beside the picture: level and name, then the stars and the damage, then the bar.
+    GameObject& column = plate.AddChild(Box::Fill(290, 14, 30, 14));
+    row.level_ = &ui::AddText(column, Box::TopLeft(60, -27, 120, 54), {}, theme::kCaption.Left());
+    row.name_ = &ui::AddText(column, {{0, 1}, {1, 1}, {65, -27}, {-130, 54}}, {}, theme::kBody.Left().OneLine());
+    row.stars_ = &theme::AddStars(column, Box::Left(75, 0, 150, 40), kUnitRarities);
+    row.damage_ = &ui::AddText(column, Box::Right(-150, 0, 300, 54), {}, theme::kNumber.Sized(44).Right());
+    row.timeBar = &theme::AddBar(column, Box::BottomBand(0, 36), theme::kBad);
     return row;
 }
 

@@ -35,15 +35,14 @@ FighterMarks& FighterMarks::Build(GameObject& parent, const Box& marksBox, const
     for (int trend = 0; trend < 2; ++trend) {
         GameObject& disc = AddDisc(row, markSize, theme::kGold);
         ui::AddImage(disc, Box::Fill(markSize * 0.16f), trend == 0 ? "Ui/Sword" : "Ui/Shield");
-        marks.arrows_[static_cast<size_t>(trend)] =
-            &ui::AddImage(disc, Box::BottomRight(-markSize * 0.12f, markSize * 0.14f, markSize * 0.62f, markSize * 0.62f));
+        marks.arrows_[static_cast<size_t>(trend)] = &ui::AddImage(
+            disc, Box::BottomRight(-markSize * 0.12f, markSize * 0.14f, markSize * 0.62f, markSize * 0.62f));
         marks.marks_[static_cast<size_t>(AtkMark + trend)] = &disc;
     }
     for (GameObject* mark : marks.marks_) mark->SetActive(false);
 
     GameObject& chip = ui::AddPanel(
-        parent, timeBox,
-        {Color::Hex(0x2b1f4f, 0.95f), Color::Hex(0x120d2b, 0.95f), 1000, 3, theme::kPaleGold, theme::kBronze, 8});
+        parent, timeBox, {Color::Hex(0x2b1f4f), Color::Hex(0x120d2b), 1000, 3, theme::kPaleGold, theme::kBronze, 8});
     const float height = timeBox.size.y;
     ui::AddImage(chip, Box::Left(height * 0.5f, 0, height * 0.8f, height * 0.8f), "Ui/Hourglass");
     marks.timeText_ = &ui::AddText(chip, Box::Fill(height * 0.9f, 0, height * 0.2f, 0), {},
@@ -101,8 +100,4 @@ void FighterMarks::HideSkillTime() {
 
 bool FighterMarks::ShowsSkillTime() const {
     return time_->IsActive();
-}
-
-std::string_view FighterMarks::SkillTimeText() const {
-    return timeText_->GetText();
 }

@@ -27,7 +27,6 @@ public:
     void ShowSkillTime(std::string_view left);
     void HideSkillTime();
     bool ShowsSkillTime() const;
-    std::string_view SkillTimeText() const;
 
 private:
     enum Mark : int { AtkMark = Status::Count, DefMark, MarkCount };

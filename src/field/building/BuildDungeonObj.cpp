@@ -78,7 +78,7 @@ void BuildDungeonObj::OnStart() {
     hub.wallObj = walls_;
     hub.enemyObjBuildPos = enemyObjBuildPos_;
     hub.giarPos = giarPos_;
-    hub.giarScripts.assign(GearId::Count, nullptr);
+    if (hub.giarScripts.size() < GearId::Count) hub.giarScripts.resize(GearId::Count);
     hub.giarScripts[GearId::PushGear] = pushGear_;
     hub.giarScripts[GearId::SideGear] = sideGear_;
     if (GlobalParam::lowEffFlg) {

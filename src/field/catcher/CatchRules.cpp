@@ -11,8 +11,8 @@
 
 namespace CatchRules {
 
-int64_t Share(int64_t value, int64_t share, float divisor) {
-    return ToInt64(static_cast<float>(SatMul(value, share)) / divisor);
+int64_t TenThousandths(int64_t value, int64_t share) {
+    return ToInt64(static_cast<float>(SatMul(value, share)) / 10000.f);
 }
 
 void HurtParty(int64_t damage, int popup) {
@@ -27,9 +27,9 @@ void HurtParty(int64_t damage, int popup) {
 void CoinHeal(int tenThousandths, bool effect) {
     BattleFanction* battle = Hub().battleFanction;
     if (!battle) return;
-    const int64_t h = Share(GlobalParam::PlayerMaxHP, tenThousandths, 10000);
+    const int64_t h = TenThousandths(GlobalParam::PlayerMaxHP, tenThousandths);
     const int64_t perLevel = GameData::MusouPowerData[Upgrade::CatchHeal][UpgradeCol::PerLevel];
-    battle->DoHeal(true, SatAdd(h, Share(h, Saved::UpgradeLevel(Upgrade::CatchHeal) * perLevel, 100)), effect);
+    battle->DoHeal(true, AddPercent(h, Saved::UpgradeLevel(Upgrade::CatchHeal) * perLevel), effect);
 }
 
 }  // namespace CatchRules

@@ -5,8 +5,8 @@
 // What the catcher and the gutters both do to the party.
 namespace CatchRules {
 
-// value x share / divisor, divided in single precision as the catch rules take it.
-int64_t Share(int64_t value, int64_t share, float divisor);
+// value x share / 10000, divided in single precision as the catch rules take it.
+int64_t TenThousandths(int64_t value, int64_t share);
 
 // The party is hurt through its barrier, may fall, and is shown the damage.
 void HurtParty(int64_t damage, int popup);

@@ -139,9 +139,9 @@ bool CoinCacher::Resolve(CoinEffect& caught) {
             if (over) return false;
             if (dark) return Bad(at, Sfx::Heal), true;
             if (battle) {
-                const int64_t h = Share(GP::PlayerMaxHP, param, 100);
+                const int64_t h = Percent(GP::PlayerMaxHP, param);
                 const int boost = Dsp(SkillType::PotionBoost) + Dsp(SkillType::PotionBoost, GP::kEnemySide);
-                battle->DoHeal(true, SatAdd(h, Share(h, boost, 100)), true);
+                battle->DoHeal(true, AddPercent(h, boost), true);
             }
             Good(at, Sfx::Heal);
             return true;
@@ -171,7 +171,7 @@ bool CoinCacher::Resolve(CoinEffect& caught) {
             return true;
         case ObjectKind::DarkPotion:
             if (quiet) return false;
-            if (battle) battle->DoHeal(false, Share(GP::EnemyMaxHP, param, 100), true);
+            if (battle) battle->DoHeal(false, Percent(GP::EnemyMaxHP, param), true);
             Bad(at, Sfx::HarmfulCaught);
             return true;
         case ObjectKind::DeadCoin:
@@ -230,12 +230,12 @@ void CoinCacher::CoinHit(CoinEffect& caught, int kind) {
         AddPercent(GetState::GetCoinValue(Cell(id, CoinCol::Gold)), GP::leaderSkillParam[LeaderSkillType::Gold]));
     if (Dsp(SkillType::HealPerCatch) >= 1) CoinHeal(Dsp(SkillType::HealPerCatch), false);
     if (const int hurt = Dsp(SkillType::HealPerCatch, GP::kEnemySide); hurt < 0) {
-        HurtParty(-Share(GP::PlayerMaxHP, hurt, 10000), PopupKind::PartyHurt);
+        HurtParty(-TenThousandths(GP::PlayerMaxHP, hurt), PopupKind::PartyHurt);
     }
     if (kind == ObjectKind::Coin) {
         const int coinHeal = GP::leaderSkillParam[LeaderSkillType::CoinHeal];
         if (coinHeal >= 1 && Cell(id, CoinCol::HealFactor) >= 1 && battle) {
-            battle->DoHeal(true, Share(GP::PlayerDEF, coinHeal, 10000), false);
+            battle->DoHeal(true, TenThousandths(GP::PlayerDEF, coinHeal), false);
         }
     } else {
         AfterElementCoin(id);

@@ -53,7 +53,7 @@ void CoinDestroyer::LoseNormalCoin() {
     if (const int row = dsp[SkillType::GutterDrop][GP::kPartySide]; row >= 1) DropForSkill(row);
     if (const int row = dsp[SkillType::GutterDrop][GP::kEnemySide]; row >= 1) DropForSkill(row);
     if (const int share = dsp[SkillType::GutterDamage][GP::kEnemySide]; share >= 1) {
-        CatchRules::HurtParty(CatchRules::Share(GP::PlayerMaxHP, share, 100), PopupKind::PartyHurt);
+        CatchRules::HurtParty(Percent(GP::PlayerMaxHP, share), PopupKind::PartyHurt);
     }
     if (dsp[SkillType::GutterHaste][GP::kEnemySide] >= 1) {
         --GP::enemyAttackTurn;

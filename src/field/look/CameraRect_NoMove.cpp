@@ -9,7 +9,7 @@
 namespace {
 
 // Seen from its place, the camera keeps the shelf with its gutters across the screen and the enemy above it.
-constexpr float kLookDown = 31;
+constexpr float kLookDown = 33;
 constexpr float kLeastFieldOfView = 34;
 constexpr float kMostFieldOfView = 62;
 // Half the width that must be seen, at the distance of the front edge.

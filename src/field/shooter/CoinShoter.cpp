@@ -41,11 +41,6 @@ constexpr float kTrioApart = 0.3f;
 constexpr int kElementCoinChance = 10;
 constexpr int kBreakPointsPerShot = 7;
 
-// This percentage of the party's maximum HP, as the per-shot rules take it.
-int64_t ShareOfMaxHp(int percent) {
-    return ToInt64(static_cast<float>(SatMul(GP::PlayerMaxHP, percent)) / 100.f);
-}
-
 }  // namespace
 
 bool CoinShoter::CheckShotEnable() {
@@ -143,12 +138,13 @@ void CoinShoter::TickTurn() {
         }
     }
     if (battle) {
-        if (Dsp(SkillType::HpPerShot) != 0) battle->DoHeal(true, ShareOfMaxHp(Dsp(SkillType::HpPerShot)), false);
+        if (Dsp(SkillType::HpPerShot) != 0)
+            battle->DoHeal(true, Percent(GP::PlayerMaxHP, Dsp(SkillType::HpPerShot)), false);
         if (Dsp(SkillType::BarrierPerShot) != 0) {
             battle->SetVarrider(true, Dsp(SkillType::BarrierPerShot) / 100, true, false);
         }
         if (const int enemyShare = Dsp(SkillType::HpPerShot, GP::kEnemySide); enemyShare != 0) {
-            const int64_t damage = -ShareOfMaxHp(enemyShare);
+            const int64_t damage = -Percent(GP::PlayerMaxHP, enemyShare);
             battle->SetPlayerDamage(damage, false);
             battle->CheckDefeat();
             battle->ShowDamageText(damage, PopupKind::PartyHurt, false);

@@ -58,8 +58,9 @@ public:
         story_.tapHint_ = &hint;
 
         theme::Button& skip = theme::AddButton(
-            canvas, Box::TopRight(-150, -90, 240, 120), Label("story.skip"), "OpningControoler.SkipButton",
+            canvas, Box::TopRight(-180, -90, 300, 120), Label("story.skip"), "OpningControoler.SkipButton",
             [&story = story_] { story.SkipButton(); }, theme::Tone::Slate);
+        skip.Label().SetStyle(skip.Label().Style().OneLine());
         story_.skipButton = &skip.SetIcon("Ui/ArrowRight").Object();
         story_.backFeed = &theme::FadeSheet::Build();
         story_.backFeed->Lift();
