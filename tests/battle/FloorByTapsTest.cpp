@@ -42,6 +42,7 @@ TEST_F(FloorByTapsTest, AFloorIsWonByShotsAndLeadsToTheNext) {
     EXPECT_FALSE(Saved::Flag(Key::DoRezarection));
 
     ASSERT_TRUE(ShootUntil([] { return GlobalParam::nowRoomID == 1; }, 150));
+    ASSERT_TRUE(WaitUntil([] { return GlobalParam::nowStep == STEP::GAME; }));
     EXPECT_TRUE(Saved::Flag(Key::LoadGameDataFlg));
     EXPECT_EQ(Prefs::GetInt(Key::NowRoomID), 1);
     ASSERT_TRUE(ShootUntil([] { return GlobalParam::nowStep == STEP::GAMECLEAR; }, 400));

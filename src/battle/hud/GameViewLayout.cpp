@@ -126,13 +126,20 @@ private:
         // Over the gauge, once it is full.
         GameObject& panel = hud_.bottom.AddChild(HudLayout::kBurst, "BurstButton");
         view_.limitBreakObj[1] = &panel;
+        // A fiery rim glows round the button.
+        GameObject& ready = panel.AddChild(Box::Fill(), "Ready");
+        ui::AddPanel(ready, Box::Fill(-8),
+                     {.top = kBurst,
+                      .bottom = kBurst.Darker(0.4f),
+                      .radius = 34,
+                      .shadow = 36,
+                      .shadowColor = kBurst.WithAlpha(0.85f)});
         auto& button = theme::AddButton(
-            panel, Box::Fill(), Label("battle.burstGo"), "GameView.LimitBreakButton",
-            [&view = view_] { view.LimitBreakButton(); }, theme::Tone::Gold);
-        button.Label().SetStyle(theme::kTitle.Sized(44).Colored(Color::Hex(0x3a1a00)).Outlined(0));
-        theme::AddHalo(button.Object(), Box::Fill(-40), kBurst);
-        button.Object().SetActive(false);
-        view_.limitBreakButton_ = &button.Object();
+            ready, Box::Fill(), Label("battle.burstGo"), "GameView.LimitBreakButton",
+            [&view = view_] { view.LimitBreakButton(); }, theme::Tone::Red);
+        button.Label().SetStyle(theme::kTitle.Sized(56).Colored(theme::kPaleGold));
+        ready.SetActive(false);
+        view_.limitBreakButton_ = &ready;
         view_.breakText = &ui::AddText(hud_.popups, Box::Center(0, 260, 1100, 160), Label("battle.burstReady"),
                                        theme::kBanner.Sized(110).Colored(kBurst))
                                .Object();
@@ -142,7 +149,8 @@ private:
     void AddSkillWindows() {
         GameObject& window = ui::AddPanel(hud_.popups, Box::Bottom(0, 880, 1120, 420), theme::kScroll);
         view_.skillWindow = &window;
-        view_.nameText = &ui::AddText(window, Box::TopLeft(300, -44, 560, 60), {}, theme::kReading.Sized(40).Left());
+        // Whose skill it is, on a tag over the parchment's top edge.
+        view_.nameText = &theme::AddTag(window, Box::TopLeft(260, 4, 460, 66), {}, theme::kBronze);
         view_.skillText[0] = &ui::AddText(window, Box::TopBand(78, 70, 40), {}, theme::kReading.Sized(52).Left());
         view_.skillText[1] = &ui::AddText(window, Box::Fill(40, 160, 40, 90), {}, theme::kReading.Left().Top());
         GameObject& count = window.AddChild(Box::BottomRight(-200, 50, 360, 70));

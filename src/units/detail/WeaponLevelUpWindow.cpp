@@ -18,6 +18,7 @@
 #include "state/Saved.h"
 #include "state/Wallet.h"
 #include "state/hub/CallSinglton.h"
+#include "state/rules/Milestones.h"
 #include "state/text/LocaraizeText.h"
 #include "theme/Button.h"
 #include "theme/Marks.h"
@@ -35,7 +36,7 @@ namespace {
 constexpr float kLevelUpSeconds = 1;
 constexpr float kNewSkillSeconds = 1.5f;
 constexpr float kAutoEquipLock = 0.2f;
-constexpr int kLevelsPerMilestone = 5;
+constexpr int kLevelsPerMilestone = Milestones::kLevelsPerMilestone;
 
 HomeControoler& Home() {
     return *Hub().homeControoler;
@@ -47,12 +48,6 @@ void Sound(int effect) {
 
 const auto& UnitRow(int unit) {
     return PlayerData::UnitDatas[unit];
-}
-
-// A fire, water or wind unit's stat milestone also raises the light and dark one of the same stat.
-int SharedDarkUpgrade(int upgrade) {
-    if (upgrade < Upgrade::FireAtk || upgrade >= Upgrade::DarkAtk) return kNone;
-    return Upgrade::DarkAtk + (upgrade - Upgrade::FireAtk) % 3;
 }
 
 }  // namespace
@@ -193,20 +188,9 @@ void WeaponLevelUpWindow::DoLevelUp() {
 }
 
 void WeaponLevelUpWindow::CheckOpenAbirty(int i, bool levelRisetFlg) {
-    const int entry = PlayerData::UnitAbirtyGloopeDatas[UnitRow(unitID)[UnitCol::AbilityGroup]][i];
-    const int change = levelRisetFlg ? -1 : 1;
     if (!levelRisetFlg) ShowNewSkillGetEff();
-    switch (entry) {
-        case kNone:
-        case Milestone::SkillLevel:
-        case Milestone::LeaderSkillLevel: return;
-        case Milestone::AllBuff: return Saved::AddToCount(Key::AllBuffCount, change);
-        case Milestone::SpecialPower: specialUnrockFlg = true; return;
-        default:
-            Saved::AddToCount(Key::MusouPower(entry), change);
-            if (const int dark = SharedDarkUpgrade(entry); dark != kNone)
-                Saved::AddToCount(Key::MusouPower(dark), change);
-    }
+    if (Milestones::Entry(unitID, i) == Milestone::SpecialPower) specialUnrockFlg = true;
+    Milestones::Apply(unitID, i, levelRisetFlg ? -1 : 1);
 }
 
 void WeaponLevelUpWindow::LevelReset() {

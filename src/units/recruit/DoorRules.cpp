@@ -11,37 +11,24 @@
 #include "state/Saved.h"
 #include "state/Wallet.h"
 #include "state/loot/DropCurve.h"
+#include "state/rules/Milestones.h"
 
 namespace Door {
 namespace {
 
 constexpr int kOutgrownLevel = 9;          // a unit at this level no longer comes through the door
 constexpr int kOutgrownLevelLimited = 20;  // or at this one, on a save with the level limit
-constexpr int kLevelsPerMilestone = 5;
-constexpr int kFirstLightDarkUpgrade = Upgrade::DarkAtk;
-constexpr int kElementUpgrades = 3;  // ATK, DEF and HP of an element
 
 int OutgrownLevel() {
     return Prefs::GetInt(Key::UnitLevelLimit) != 0 ? kOutgrownLevelLimited : kOutgrownLevel;
 }
 
-// What reaching milestone `i` gives, as levelling up in the unit's window does: a fire, water or wind stat raises
-// the light and dark one as well.
-void ReachMilestone(int unit, int i) {
-    const int group = PlayerData::UnitDatas[unit][UnitCol::AbilityGroup];
-    const int entry = PlayerData::UnitAbirtyGloopeDatas[group][i];
-    if (entry == Milestone::AllBuff) return Saved::AddToCount(Key::AllBuffCount);
-    if (entry < 0 || entry >= Upgrade::Count) return;  // the skills' milestones count from the level itself
-    Saved::AddToCount(Key::MusouPower(entry));
-    if (entry >= Upgrade::FireAtk && entry < kFirstLightDarkUpgrade) {
-        Saved::AddToCount(Key::MusouPower(kFirstLightDarkUpgrade + (entry - Upgrade::FireAtk) % kElementUpgrades));
-    }
-}
-
 void LevelUp(int unit) {
     const int level = Saved::UnitLevel(unit) + 1;
     Prefs::SetInt(Key::PlayerLevel(unit), level);
-    if ((level + 1) % kLevelsPerMilestone == 0) ReachMilestone(unit, (level + 1) / kLevelsPerMilestone - 1);
+    // As levelling up in the unit's window does.
+    if (const int next = level + 1; next % Milestones::kLevelsPerMilestone == 0)
+        Milestones::Apply(unit, next / Milestones::kLevelsPerMilestone - 1, 1);
 }
 
 }  // namespace
