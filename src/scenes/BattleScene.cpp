@@ -5,9 +5,13 @@
 #include "battle/hud/HudLayout.h"
 #include "battle/party/CharaWindow.h"
 #include "field/BattleField.h"
+#include "field/debug/bugScpiot.h"
 #include "guide/TyutorealControoler.h"
+#include "platform/app/App.h"
+#include "platform/ui/Canvas.h"
 #include "scenes/Scenes.h"
 #include "state/hub/SettingManerger.h"
+#include "theme/Layers.h"
 #include "theme/Widgets.h"
 
 void BuildBattleScene() {
@@ -23,4 +27,5 @@ void BuildBattleScene() {
     hub.tyutorealControoler->tyutorealHand[0] = theme::AddPointingHand(hub.charaWindow[0]->Object());
     EnemySkillButton::Build(hud.enemy, HudLayout::kEnemySkillButton);
     hub.gameControoler = GameControoler::Build(hud);
+    if (App::IsDebug()) hub.bs = bugScpiot::Build(ui::Canvas::Create("Debug", theme::Layer::Debug));
 }

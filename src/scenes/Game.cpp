@@ -13,6 +13,8 @@
 namespace Game {
 namespace {
 
+constexpr char kSamplerScene[] = "Sampler";
+
 ui::Script ScriptOfLanguage() {
     switch (GlobalParam::langage) {
         case LanguageIndex::Korean: return ui::Script::Korean;
@@ -37,7 +39,12 @@ void Start() {
     Scene::Register(SceneName::Battle, BuildBattleScene);
     Scene::Register(SceneName::Event, BuildEventScene);
     Scene::Register(SceneName::ButtonSetting, BuildControlsPage);
+    Scene::Register(kSamplerScene, BuildSamplerScene);
     Scene::Load(SceneName::Home);
+}
+
+void OpenSampler() {
+    Scene::Load(kSamplerScene);
 }
 
 }  // namespace Game

@@ -1,3 +1,4 @@
+#include "field/debug/bugScpiot.h"
 #include "guide/TyutorealControoler.h"
 #include "guide/help/HelpControoler.h"
 #include "home/HomeControoler.h"
@@ -10,6 +11,7 @@
 #include "home/settings/SettingWindow.h"
 #include "home/shop/ShopKeeperPanel.h"
 #include "home/upgrades/MusouPowerWindow.h"
+#include "platform/app/App.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/Scenes.h"
 #include "state/hub/SettingManerger.h"
@@ -104,4 +106,5 @@ void BuildHomeScene() {
         windows, [&home] { home.CloseHelpWindow(); }, [&home] { home.PrivacyPolicyJump(); });
 
     hub.tyutorealControoler->tyutorealHand = home.tyutorealHand;
+    if (App::IsDebug()) hub.bs = bugScpiot::Build(ui::Canvas::Create("Debug", theme::Layer::Debug));
 }

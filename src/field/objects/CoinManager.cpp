@@ -106,13 +106,18 @@ Routine CoinManager::DropBatch(std::function<int()> chooseObject, int objPos, in
             nextFromRight = !nextFromRight;
             thrown = true;
         }
-        const Vec3 velocity = thrown ? Draw(kVelocities[point]) : Vec3(0);
-        Vec3 position = objectDropPos[point >= 0 && point < DropPoint::Count ? point : DropPoint::Enemy];
-        if (heightSpread > 0) position.y += Random::Range(-heightSpread, heightSpread);
-        const int objectId = chooseObject();
-        Throw(Place(objectId, position, kNoRotation), velocity);
+        DropAt(chooseObject, point, thrown, heightSpread);
         co_await WaitSeconds(kBetweenDrops);
     }
+}
+
+int CoinManager::DropAt(const std::function<int()>& chooseObject, int point, bool thrown, float heightSpread) {
+    const Vec3 velocity = thrown ? Draw(kVelocities[point]) : Vec3(0);
+    Vec3 position = objectDropPos[point >= 0 && point < DropPoint::Count ? point : DropPoint::Enemy];
+    if (heightSpread > 0) position.y += Random::Range(-heightSpread, heightSpread);
+    const int objectId = chooseObject();
+    Throw(Place(objectId, position, kNoRotation), velocity);
+    return objectId;
 }
 
 void CoinManager::EnemyDeadAddObj(int num, int objectID) {

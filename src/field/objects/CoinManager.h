@@ -6,6 +6,7 @@
 
 #include "field/objects/DropPoint.h"
 #include "platform/scene/Behaviour.h"
+#include "state/Arithmetic.h"
 
 // Drops objects onto the field from above: all but the coins that the player shoots.
 class CoinManager : public Behaviour {
@@ -26,6 +27,16 @@ public:
     // The same with a mixture.
     enum Pattern : int { PlainCoins = -1, MixedCoins = 1, DarkObjects = 2 };
     void RandomInstanceObj(int type, int objPos, int num);
+    // The objects that the mixed and the dark batches choose from, one at a time.
+    static int MixedCoin();
+    static int DarkObject();
+    // One object of a batch from a drop point, thrown when asked as objects from there are thrown. Returns its id.
+    int DropAt(const std::function<int()>& chooseObject, int point, bool thrown, float heightSpread);
+
+    // The coins of the stand-alone machine, which its shop spends.
+    int playerCash = 0;
+    void addCash(int amount) { playerCash = ToInt(SatAdd(playerCash, amount)); }
+    void addRewardCash(int rewardAmount) { addCash(rewardAmount); }
 
     // What a beaten enemy leaves: `num` random objects of the floor. Acts for objectID 0 only.
     void EnemyDeadAddObj(int num, int objectID);
@@ -34,8 +45,6 @@ public:
     void OnStart() override;
 
 private:
-    static int MixedCoin();
-    static int DarkObject();
     Routine DropBatch(std::function<int()> chooseObject, int objPos, int num, float heightSpread);
     void DropFromEnemy(int objID, float sideSpeed);
 };
