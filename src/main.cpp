@@ -28,7 +28,7 @@ int Fail(const std::string& problem, int status) {
 int main(int argc, char** argv) {
     std::string saveFolder = Device::DefaultSaveFolder();
     Display::Options display{.title = "Threnmoor"};
-    bool debug = false, help = false, version = false;
+    bool debug = false, sampler = false, help = false, version = false;
 
     CommandLine commandLine;
     commandLine.Option("--save", "DIR", "the folder that holds the save",
@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     commandLine.Option("--size", "WxH", "the window's size, such as 540x960",
                        [&](const std::string& value) { return (display.size = ParseSize(value)).has_value(); });
     commandLine.Flag("--debug", "show the developer's panel and buttons", debug);
+    commandLine.Flag("--sampler", "for developers: open the test scene of coins, a window, a list and texts", sampler);
     commandLine.Flag("--version", "print the version", version);
     commandLine.Flag("--help", "print this text", help);
     if (const auto problem = commandLine.Parse(argc, argv)) return Fail(*problem, kBadUsage);
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     Random::Seed(std::random_device()());
 
     Game::Start();
+    if (sampler) Game::OpenSampler();
     RunInRealTime();
 
     FrameLoop::Shutdown();

@@ -70,8 +70,10 @@ def random_input(rng, game):
     return f"wait {rng.uniform(0.2, 3.0):.2f}"
 
 
-def check_state(game, after):
+def check_state(game, after, scenes=None):
     state = game.ask("state")
+    if scenes is not None:
+        scenes[state.get("scene")] = scenes.get(state.get("scene"), 0) + 1
     for field in PURSE_FIELDS:
         if state.get(field, 0) < 0:
             raise Failure(f"{field} is {state[field]} after {after}")
@@ -82,6 +84,7 @@ def play(playtest, save, seed, inputs):
     rng = random.Random(seed)
     game = Game(playtest, save, seed)
     history = []
+    scenes = {}
     try:
         game.ask("wait 2")
         for count in range(inputs):
@@ -91,11 +94,12 @@ def play(playtest, save, seed, inputs):
             if not answer.get("ok", False):
                 raise Failure(f"'{command}' was refused: {answer}")
             if count % CHECK_EVERY == 0:
-                check_state(game, command)
+                check_state(game, command, scenes)
         check_state(game, "the last input")
     except Failure as failure:
         raise Failure(f"{failure}\nthe last inputs: {history[-12:]}")
     game.quit()
+    return scenes
 
 
 def starts_again(playtest, save, seed):
@@ -124,9 +128,10 @@ def main():
             if args.save_sql:
                 with sqlite3.connect(save / "prefs.db") as db:
                     db.executescript(Path(args.save_sql).read_text())
-            play(args.playtest, save, seed, args.inputs)
+            scenes = play(args.playtest, save, seed, args.inputs)
             starts_again(args.playtest, save, seed)
-            print(f"seed {seed}: {args.inputs} inputs, no fault")
+            seen = ", ".join(f"{name} {count}" for name, count in sorted(scenes.items()))
+            print(f"seed {seed}: {args.inputs} inputs, no fault; scenes at the checks: {seen}")
         except Failure as failure:
             failed += 1
             print(f"seed {seed}: {failure}")

@@ -4,6 +4,7 @@
 
 #include "home/settings/ControlsPage.h"
 #include "platform/core/Resources.h"
+#include "platform/render/Shader.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Font.h"
 #include "scenes/Scenes.h"
@@ -12,6 +13,8 @@
 
 namespace Game {
 namespace {
+
+constexpr char kSamplerScene[] = "Sampler";
 
 ui::Script ScriptOfLanguage() {
     switch (GlobalParam::langage) {
@@ -24,7 +27,8 @@ ui::Script ScriptOfLanguage() {
 }  // namespace
 
 std::optional<std::string> MissingFiles() {
-    for (const char* path : {"shaders/ui.vert", "texts/ui.tsv", "pictures/Ui/AppIcon.svg"}) {
+    if (auto problem = Shader::MissingFiles()) return problem;
+    for (const char* path : {"texts/ui.tsv", "pictures/Ui/AppIcon.svg"}) {
         if (!Resources::Exists(path))
             return fmt::format("{} is missing: build the game again with ./play", Resources::Locate(path));
     }
@@ -37,7 +41,12 @@ void Start() {
     Scene::Register(SceneName::Battle, BuildBattleScene);
     Scene::Register(SceneName::Event, BuildEventScene);
     Scene::Register(SceneName::ButtonSetting, BuildControlsPage);
+    Scene::Register(kSamplerScene, BuildSamplerScene);
     Scene::Load(SceneName::Home);
+}
+
+void OpenSampler() {
+    Scene::Load(kSamplerScene);
 }
 
 }  // namespace Game

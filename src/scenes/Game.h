@@ -12,4 +12,7 @@ std::optional<std::string> MissingFiles();
 // Makes the scenes known and asks for the first. The save must be open.
 void Start();
 
+// Leaves the game for the developer's sampler scene, from the next frame on.
+void OpenSampler();
+
 }  // namespace Game

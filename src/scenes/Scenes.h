@@ -6,6 +6,8 @@ class SettingManerger;
 void BuildHomeScene();
 void BuildBattleScene();
 void BuildEventScene();
+// The developer's sampler of what the layer under the game draws and does.
+void BuildSamplerScene();
 
 // The hub with the services that Home and Battle share.
 SettingManerger& BuildHub();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numeric>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "data/ids/MissionId.h"
 #include "data/ids/ObjectId.h"
 #include "data/ids/OrbEffect.h"
+#include "data/ids/SkillType.h"
+#include "data/ids/SpecialObjectId.h"
 #include "data/ids/Upgrade.h"
 #include "data/ids/WeaponKind.h"
 
@@ -86,6 +89,23 @@ TEST(Tables, EveryCrossReferenceIsInRange) {
     ExpectIds("special power", UnitSpecialDatas, SpecialCol::Kind, OrbEffect::Count, kNone, kSpecialPowerSlots);
     ExpectIds("leader skill type", LeaderSkillDatas, LeaderSkillCol::Type, LeaderSkillType::Count);
     ExpectIds("door recruit", UnitGetParDatas, CurveCol::Id, kUnitCount);
+    for (const auto& skill : LeaderSkillDatas) {
+        std::vector<LeaderSkillCol> objects;
+        switch (skill[LeaderSkillCol::Type]) {
+            case LeaderSkillType::DropOnKill:
+            case LeaderSkillType::DropEveryShots:
+            case LeaderSkillType::StartObjects:
+            case LeaderSkillType::ShootObject:
+            case LeaderSkillType::DropOnBreak: objects = {LeaderSkillCol::Value2}; break;
+            case LeaderSkillType::DropOnCatch: objects = {LeaderSkillCol::Value2, LeaderSkillCol::Value3}; break;
+            default: break;
+        }
+        for (const LeaderSkillCol column : objects) EXPECT_TRUE(CoinData.Has(skill[column])) << skill[column];
+    }
+    for (const auto& skill : SkillDatas) {
+        if (skill[SkillCol::Type] != SkillType::SpecialObject) continue;
+        EXPECT_TRUE(skill[SkillCol::Value] >= 0 && skill[SkillCol::Value] < SpecialObjectId::Count);
+    }
     for (const auto& group : UnitAbirtyGloopeDatas) {
         for (const int entry : group) {
             EXPECT_TRUE(MusouPowerData.Has(entry) || entry == Milestone::SkillLevel ||
@@ -150,11 +170,22 @@ TEST(Tables, EveryUnitIsRecruitedFromThePoolOfItsRarity) {
 }
 
 TEST(Tables, TheTowerGrowsHarderAndRicherWithALeapAfterEachGreatBoss) {
+    // The first floors climb a level each and pay a coin more each; gold then compounds.
+    constexpr int kLastEvenLevelStep = 6, kEvenLevelStep = 100, kFirstCompoundGoldFloor = 15;
+    constexpr double kGoldAtFloorZero = 4.9074907, kGoldGrowth = 1.085;
     const auto step = [](int floor) { return AreaData[floor][AreaCol::Level] - AreaData[floor - 1][AreaCol::Level]; };
     for (int floor = 1; floor < AreaData.Rows(); ++floor) {
         SCOPED_TRACE(floor);
         EXPECT_GT(step(floor), 0);
         EXPECT_GT(AreaData[floor][AreaCol::Gold], AreaData[floor - 1][AreaCol::Gold]);
+        if (floor <= kLastEvenLevelStep) {
+            EXPECT_EQ(step(floor), kEvenLevelStep);
+        }
+        if (floor < kFirstCompoundGoldFloor) {
+            EXPECT_EQ(AreaData[floor][AreaCol::Gold], floor + 1);
+        } else {
+            EXPECT_EQ(AreaData[floor][AreaCol::Gold], std::lround(kGoldAtFloorZero * std::pow(kGoldGrowth, floor)));
+        }
         const bool afterGreatBoss = floor > 8 && AreaData[floor - 1][AreaCol::BossMusic] == 1;
         if (afterGreatBoss) {
             const double neighbours = (step(floor - 1) + step(floor + 1)) / 2.0;

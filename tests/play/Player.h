@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "data/PlayerData.h"
 #include "state/Saved.h"
@@ -11,7 +14,7 @@
 // may, plays at double speed, and between runs spends at home as a sensible player would.
 class Player : public GameTest {
 protected:
-    enum class Outcome { Won, Lost, Home, TimedOut };
+    enum class Outcome { Won, Lost, Home, TimedOut, Stopped };  // Stopped: the caller had seen enough
 
     static constexpr double kTick = 0.25;  // between two looks at the screen during a battle
 
@@ -30,28 +33,94 @@ protected:
     }
 
     // Plays a battle until its result shows, or until the game goes home by itself as the demo does.
-    Outcome PlayRun(double seconds = 900) {
+    Outcome PlayRun(double seconds = 900, const std::function<bool()>& enough = {}) {
         int shot = 0;
+        lowestHealth = 1;
         for (double played = 0; played < seconds; played += kTick) {
             ReadTalks();
             if (Scene::Name() == "Home") return Outcome::Home;
-            if (CanPress(kNextFloor)) return Outcome::Won;
-            if (CanPress(kReturn)) return Outcome::Lost;
+            if (CanPress(kReturn)) return GlobalParam::nowStep == STEP::GAMECLEAR ? Outcome::Won : Outcome::Lost;
+            // A won arena round offers only the next.
+            if (CanPress(kNextRound)) Press(kNextRound, 1);
+            if (enough && enough()) return Outcome::Stopped;
             if (Scene::Name() != "Battle") {
                 game.Wait(kTick);
                 continue;
             }
             PlayAFewSeconds(shot);
+            if (GlobalParam::PlayerMaxHP > 0 && GlobalParam::nowStep == STEP::GAME)
+                lowestHealth =
+                    std::min(lowestHealth, static_cast<double>(GlobalParam::PlayerHP) / GlobalParam::PlayerMaxHP);
         }
         return Outcome::TimedOut;
     }
 
-    void StartTowerFloor(int floor) {
+    // Starts the floor of that plate, counted from 0 as the floors' ids are.
+    void StartTowerFloor(int plate) {
         Press("HomeControoler.OpenDungeonSelectWindow");
         ReadTalks();
         Press("DungeonControoler.OpenNoramalDungeon");
-        Press("DungeonPlate.GameStartButton:" + std::to_string(floor));
-        ASSERT_TRUE(WaitUntil([] { return Scene::Name() == "Battle"; }, 5)) << "floor " << floor << " did not start";
+        Press("DungeonPlate.GameStartButton:" + std::to_string(plate));
+        ASSERT_TRUE(WaitUntil([] { return Scene::Name() == "Battle"; }, 5)) << "plate " << plate << " did not start";
+    }
+
+    // Plays on until the room that is being fought has been won, or the run has ended.
+    Outcome PlayARoom(double seconds = 600) {
+        const int room = GlobalParam::nowRoomID;
+        return PlayRun(seconds, [room] { return GlobalParam::nowRoomID != room; });
+    }
+
+    // Gives up whatever run is on and goes home.
+    void LeaveForHome() {
+        for (int tries = 0; tries < kTriesToPause && !CanPress(kReturn); ++tries) {
+            ReadTalks();
+            if (CanPress(kYes)) {
+                Press(kYes, 1);
+            } else if (CanPress(kPause)) {
+                Press(kPause, 0.5);
+            } else {
+                game.Wait(0.5);  // between two rooms
+            }
+        }
+        ReturnHome();
+    }
+
+    // Shares the units among the arena's three parties, the strongest first, and goes in at the next rank.
+    void StartArena() {
+        Press("HomeControoler.OpenDungeonSelectWindow");
+        ReadTalks();
+        Press("DungeonControoler.CharenjiDngeonButton2");
+        ReadTalks();
+        const int rank = Saved::ClearedArenaRank() + 1;
+        Press("DungeonPlate.GameStartButton:" + std::to_string(rank));
+        ReadTalks();
+        std::vector<int> units;
+        for (int unit = 0; unit < PlayerData::kUnitCount; ++unit)
+            if (Saved::OwnsUnit(unit)) units.push_back(unit);
+        std::ranges::stable_sort(units, std::greater{}, Saved::UnitLevel);
+        // Each in turn takes the strongest that no party has yet, as far as the list shows them and the cost allows.
+        for (size_t i = 0; i < units.size(); ++i) {
+            const int deck = static_cast<int>(i % kArenaParties);
+            const std::string icon = "UnitIcon.Button:" + std::to_string(units[i]);
+            if (InAnArenaParty(units[i])) continue;
+            Press("UnitListWindow.DeckChange:" + std::to_string(deck), 0.1);
+            if (ArenaPartySize(deck) < GlobalParam::kPartySize && CanPress(icon)) Press(icon, 0.1);
+        }
+        Press("DungeonControoler.StartTougijyou");
+        ASSERT_TRUE(WaitUntil([] { return Scene::Name() == "Battle"; }, 5)) << "the arena did not open";
+    }
+
+    static bool InAnArenaParty(int unit) {
+        for (int deck = 0; deck < kArenaParties; ++deck)
+            for (int slot = 0; slot < GlobalParam::kPartySize; ++slot)
+                if (Saved::ArenaDeckUnit(slot, deck) == unit) return true;
+        return false;
+    }
+
+    static int ArenaPartySize(int deck) {
+        int size = 0;
+        for (int slot = 0; slot < GlobalParam::kPartySize; ++slot) size += Saved::ArenaDeckUnit(slot, deck) != kNone;
+        return size;
     }
 
     // From a result back to the home screen.
@@ -75,6 +144,17 @@ protected:
         FillTheParty();
         LevelTheParty();
         EquipEveryone();
+    }
+
+    // What the player sees, for a failure to say where it got stuck.
+    static std::string Screen() {
+        std::string seen =
+            std::string(Scene::Name()) + ", step " + std::to_string(static_cast<int>(GlobalParam::nowStep));
+        seen += "; controls:";
+        for (const auto& control : ui::ReachableControls()) seen += " " + control.name;
+        seen += "; texts:";
+        for (const auto& shown : ui::VisibleTexts()) seen += " | " + shown.text;
+        return seen;
     }
 
     static bool InParty(int unit) {
@@ -104,13 +184,18 @@ protected:
 
     static constexpr std::string_view kNext = "TyutorealControoler.NextButton";
     static constexpr std::string_view kClose = "TyutorealControoler.OKButton";
-    static constexpr std::string_view kNextFloor = "GameControoler.BackHomeButton:1";
     static constexpr std::string_view kReturn = "GameControoler.BackHomeButton:0";
+    static constexpr int kArenaParties = 3;
+    double lowestHealth = 1;  // of the party in the last run, as a share of its most
+
+    static constexpr std::string_view kPause = "GameControoler.PoseButton";
+    static constexpr std::string_view kNextRound = "GameControoler.BackHomeButton:2";
     static constexpr std::string_view kCloseGuild = "HomeControoler.CloseGatyaWindow";
     static constexpr std::string_view kYes = "YesNoButtonControoler.Button1";
 
 private:
     static constexpr int kLongestTalk = 60;
+    static constexpr int kTriesToPause = 40;  // the pause waits for the room's opening to end
     static constexpr int kGemsForOne = 100;
     static constexpr int kScreensAfterADraw = 30;  // the guild's growth takes taps only once it has shown
     static constexpr int kMostLevelsPerVisit = 200;

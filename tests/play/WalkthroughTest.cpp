@@ -1,4 +1,7 @@
 // From an empty save to the tenth floor and the first arena rank, by taps alone.
+#include <algorithm>
+#include <ranges>
+
 #include "Player.h"
 
 namespace {
@@ -33,17 +36,34 @@ TEST_F(Walkthrough, FromAnEmptySaveThroughTheStoryTheDemoAndTenFloorsToTheFirstA
             StartTowerFloor(floor);
             ASSERT_FALSE(HasFatalFailure());
             const Outcome outcome = PlayRun();
-            ASSERT_NE(outcome, Outcome::TimedOut) << "floor " << floor + 1 << " never ended";
+            ASSERT_NE(outcome, Outcome::TimedOut) << "floor " << floor + 1 << " never ended: " << Screen();
             ASSERT_NE(outcome, Outcome::Home);
             ReturnHome();
             if (outcome == Outcome::Won) break;
         }
-        std::printf("floor %d: %d defeats, party levels %d, units %d, gold %lld, gems %d\n", floor + 1, tries,
-                    PartyLevels(), OwnedUnits(), static_cast<long long>(Saved::BigCount(Key::HaveGold)),
-                    GlobalParam::haveGem);
+        // How hard each floor was, for tuning: neither a wall nor a walkover.
+        std::printf("floor %d: lowest health %.2f, %d defeats, party levels %d, units %d, gold %lld, gems %d\n",
+                    floor + 1, lowestHealth, tries, PartyLevels(), OwnedUnits(),
+                    static_cast<long long>(Saved::BigCount(Key::HaveGold)), GlobalParam::haveGem);
         EXPECT_EQ(Saved::LastClearArea(), floor);
     }
+
+    for (int tries = 0; Saved::ClearedArenaRank() == kNone; ++tries) {
+        ASSERT_LT(tries, kTriesPerFloor) << "the first arena rank is a wall for these parties";
+        SpendAtHome();
+        StartArena();
+        ASSERT_FALSE(HasFatalFailure());
+        const Outcome outcome = PlayRun();
+        ASSERT_NE(outcome, Outcome::TimedOut) << "the arena never ended: " << Screen();
+        ReturnHome();
+        std::printf("arena: %s\n", outcome == Outcome::Won ? "won" : "lost");
+    }
     EXPECT_GT(OwnedUnits(), 3) << "no one was recruited";
+    EXPECT_TRUE(std::ranges::any_of(std::views::iota(0, GlobalParam::kPartySize), [](int slot) {
+        const int unit = Saved::PartyUnit(slot);
+        return unit != kNone && Saved::WornItem(0, unit) != kNone;
+    })) << "no one in the party wears a find";
+    EXPECT_EQ(Prefs::GetInt(Key::AutoShotFlg), 1) << "the guide never offered to shoot by itself";
     EXPECT_GT(PartyLevels(), startingLevels) << "no one was levelled";
 }
 

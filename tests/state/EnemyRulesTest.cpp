@@ -139,6 +139,27 @@ TEST_F(EnemyRules, TheDrawTakesTheFirstEnemyWhoseTotalReachesTheRoll) {
     EXPECT_EQ(enemyEncountList.size(), 3u);
 }
 
+TEST_F(EnemyRules, AnEnemyIsMetForAFewFloorsAfterItsFirst) {
+    const auto weightOf = [](int enemy) {
+        for (const auto& candidate : enemyEncountList) {
+            if (candidate.itemID == enemy) return candidate.dropPar;
+        }
+        return 0;
+    };
+    const struct {
+        int floor, enemy, weight;
+    } cases[] = {{0, 0, 1000},  {0, 10, 500}, {3, 0, 1000}, {3, 10, 1000}, {3, 20, 0},
+                 {4, 20, 350},  {14, 1, 0},   {15, 1, 350}, {16, 1, 700},  {17, 1, 1000},
+                 {19, 1, 1000}, {20, 1, 800}, {23, 1, 200}, {24, 1, 0},    {174, 10, 500}};
+    for (const auto& [floor, enemy, weight] : cases) {
+        GetEnemyEncountList(floor);
+        EXPECT_EQ(weightOf(enemy), weight) << floor << " " << enemy;
+    }
+    GetEnemyEncountList(0);
+    EXPECT_EQ(enemyEncountList.size(), 2u);
+    EXPECT_EQ(enemyEncountList.back().totalDropPar, 1500);
+}
+
 TEST_F(EnemyRules, EveryFloorAndChallengeHasEnemies) {
     for (int floor = 0; floor <= 174; ++floor) {
         GetEnemyEncountList(floor);

@@ -8,6 +8,7 @@
 #include "platform/ui/Inspection.h"
 #include "playtest/Driver.h"
 #include "playtest/StateReport.h"
+#include "scenes/Game.h"
 
 const char* const kCommandHelp = R"(  wait SECONDS          run frames for that much unscaled time
   tap X Y               window pixels, from the top left
@@ -19,6 +20,7 @@ const char* const kCommandHelp = R"(  wait SECONDS          run frames for that 
   state                 the scene, the run state, the field's objects, and sounds and links since the last time
   shot FILE             write the screen as PNG
   draw on|off           draw every frame, for timing
+  sampler               from the next frame, the developers' test scene: coins, a moving window, a list, texts
 )";
 
 namespace {
@@ -96,6 +98,8 @@ json Run(Driver& driver, const std::string& command, Arguments arguments) {
         if (!driver.Press(name)) throw std::runtime_error("no tap reaches " + name);
     } else if (command == "shot") {
         Check(driver.Shot(arguments.Rest()));
+    } else if (command == "sampler") {
+        Game::OpenSampler();
     } else if (command == "draw") {
         const std::string mode = arguments.Rest();
         if (mode != "on" && mode != "off") throw std::runtime_error("expected on or off");

@@ -1,4 +1,4 @@
--- Twenty floors in, with a fuller party and money to spend.
+-- Twenty floors in, with a fuller party whose level caps were raised by duplicates, and money to spend.
 CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);
 INSERT OR REPLACE INTO prefs VALUES('GameDataInstance', 1);
 INSERT OR REPLACE INTO prefs VALUES('DemoFlg', 0);
@@ -58,10 +58,15 @@ INSERT OR REPLACE INTO prefs VALUES('TrainingTyutorealFlg38', 1);
 INSERT OR REPLACE INTO prefs VALUES('TrainingTyutorealFlg39', 1);
 INSERT OR REPLACE INTO prefs VALUES('TrainingTyutorealFlg40', 1);
 INSERT OR REPLACE INTO prefs VALUES('PlayerLevel_4', 40);
+INSERT OR REPLACE INTO prefs VALUES('UnitMaxlevel_4', 26);
 INSERT OR REPLACE INTO prefs VALUES('PlayerLevel_28', 35);
+INSERT OR REPLACE INTO prefs VALUES('UnitMaxlevel_28', 21);
 INSERT OR REPLACE INTO prefs VALUES('PlayerLevel_14', 30);
+INSERT OR REPLACE INTO prefs VALUES('UnitMaxlevel_14', 16);
 INSERT OR REPLACE INTO prefs VALUES('PlayerLevel_0', 20);
+INSERT OR REPLACE INTO prefs VALUES('UnitMaxlevel_0', 6);
 INSERT OR REPLACE INTO prefs VALUES('PlayerLevel_33', 25);
+INSERT OR REPLACE INTO prefs VALUES('UnitMaxlevel_33', 11);
 INSERT OR REPLACE INTO prefs VALUES('NowPartyUnitID_0_0', 4);
 INSERT OR REPLACE INTO prefs VALUES('NowPartyUnitID_1_0', 28);
 INSERT OR REPLACE INTO prefs VALUES('NowPartyUnitID_2_0', 14);
