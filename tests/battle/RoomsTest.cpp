@@ -52,18 +52,30 @@ TEST_F(RoomsTest, HighFloorsGoRoundTheTableWithoutItsFirstRows) {
 }
 
 // What a find dismantled on pick-up pays, by its rarity, with the setting at its highest: nothing above it.
+// An accessory pays the blacksmith's accessory rate in magic stones, under its own setting.
 TEST_F(RoomsTest, DismantlingOnPickUpPaysByRarity) {
     Prefs::SetInt(Key::AutoItemSellRearty, 3);
     const int paid[] = {5, 10, 15, 25, 0};
     for (int rarity = 0; rarity < std::ssize(paid); ++rarity) {
         Prefs::DeleteKey(Key::HaveBuildItem(4));
-        GameControoler::AutoItemSell(rarity);
+        GameControoler::AutoItemSell(rarity, false);
         EXPECT_EQ(Prefs::GetInt(Key::HaveBuildItem(4)), paid[rarity]) << rarity;
         EXPECT_EQ(Prefs::GetInt(Key::HaveBuildItem(5)), 0) << rarity;
     }
     Prefs::SetInt(Key::AutoItemSellRearty, 1);
-    GameControoler::AutoItemSell(2);
+    Prefs::DeleteKey(Key::HaveBuildItem(4));
+    GameControoler::AutoItemSell(2, false);
     EXPECT_EQ(Prefs::GetInt(Key::HaveBuildItem(4)), 0);
+
+    Prefs::SetInt(Key::AutoOrbSellRearty, 4);
+    const int stones[] = {5, 10, 15, 25, 50, 0};
+    for (int rarity = 0; rarity < std::ssize(stones); ++rarity) {
+        Prefs::DeleteKey(Key::OrbGatyaPoint);
+        GameControoler::AutoItemSell(rarity, true);
+        EXPECT_EQ(Prefs::GetInt(Key::OrbGatyaPoint), stones[rarity]) << rarity;
+    }
+    EXPECT_EQ(Prefs::GetInt(Key::HaveBuildItem(4)), 0);
+    EXPECT_EQ(Prefs::GetInt(Key::HaveBuildItem(5)), 0);
 }
 
 TEST_F(RoomsTest, EnemyBarsRollTowardTheirValue) {

@@ -45,6 +45,8 @@ TEST_F(Statuses, AFreezeShowsOnlyOnAnEnemyThatStandsThere) {
 class RunBag : public CombatScene {};
 
 TEST_F(RunBag, FindsThatWouldNotFitAreShownButNotKept) {
+    GetState::getMaterialDataList.clear();  // the bag outlives scenes, and so earlier tests
+    GP::haveMaxItemNum = 300;
     GP::haveItemNum = 298;
     GP::getItemCount = 1;
     Battle().GetItem(0, kNone, kNone);

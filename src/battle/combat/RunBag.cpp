@@ -3,12 +3,10 @@
 #include "battle/combat/Fighting.h"
 #include "battle/flow/GameControoler.h"
 #include "battle/hud/GameView.h"
+#include "data/Table.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Scene.h"
-#include "platform/store/Prefs.h"
 #include "state/GetState.h"
-#include "state/SaveKeys.h"
-#include "state/Saved.h"
 #include "state/SceneNames.h"
 #include "state/hub/CallSinglton.h"
 #include "state/loot/DataGenerate.h"
@@ -34,7 +32,7 @@ void BattleFanction::GetItem(int torejyarBoxRearty, int itemID, int rearty, bool
     } else if (GP::getItemCount + GP::haveItemNum < GP::haveMaxItemNum) {
         res = GP::getItemCount++;
         GetState::getMaterialDataList.push_back(MaterialDataList::FromItem(record, res));
-        if (!restored && Saved::AutoItemSellRarity() >= record.rearty) GameControoler::AutoItemSell(record.rearty);
+        if (!restored) GameControoler::AutoItemSell(record.rearty, false);
     }
     if (GameView* view = Hub().gameView; view && itemID == kNone) view->ShowGetItem(record, res);
 }
@@ -45,9 +43,7 @@ void BattleFanction::GetOrb(int torejyarBoxRearty, int orbID, int rearty, bool r
     if (GP::getOrbCount + GP::haveOrbNum < GP::haveMaxOrbNum) {
         res = GP::getOrbCount++;
         GetState::getMaterialDataList.push_back(MaterialDataList::FromOrb(record, res));
-        if (!restored && Prefs::GetInt(Key::AutoOrbSellRearty, 0) >= record.rearty) {
-            GameControoler::AutoItemSell(record.rearty);
-        }
+        if (!restored) GameControoler::AutoItemSell(record.rearty, true);
     }
     if (GameView* view = Fighting::View()) view->ShowGetItem(record, res);
 }

@@ -21,8 +21,8 @@ public:
 
     // The row of the mode's area table: the floors from 100 on go round the table again.
     static int GetAreaID();
-    // A find that is dismantled on the spot pays its stones.
-    static void AutoItemSell(int rearty);
+    // A find that is dismantled on the spot pays its stones: gear by the gear setting, an accessory by its own.
+    static void AutoItemSell(int rearty, bool orbFlg);
 
     // Once a shot: now and then a bonus target is sent out.
     void CheckBunasEnemy();

@@ -6,6 +6,7 @@
 #include "battle/flow/Rooms.h"
 #include "battle/hud/GameView.h"
 #include "battle/skills/SkillControoler.h"
+#include "data/ids/MaterialKind.h"
 #include "data/ids/MissionId.h"
 #include "field/objects/SaveManager.h"
 #include "platform/store/Prefs.h"
@@ -15,6 +16,7 @@
 #include "state/hub/CallSinglton.h"
 #include "state/hub/SettingManerger.h"
 #include "state/records/Inventory.h"
+#include "state/rules/EconomyRules.h"
 
 // The run's snapshot: what a new room stores, so that a run killed in it starts again there with that room's enemy.
 namespace {
@@ -24,11 +26,8 @@ constexpr int kSavedFinds = 30;
 // A stored HP that cannot be read restores as this.
 constexpr int64_t kUnreadableHP = 100;
 
-// Dismantle materials, by the rarity of the find.
-constexpr int kCommonMaterial = 4;
-constexpr int kRareMaterial = 5;
-constexpr int kCommonPayout[] = {5, 10, 15, 25};
-constexpr int kRarePayout[] = {10, 25};
+// Gear from this rarity on dismantles into the rare stone.
+constexpr int kFirstRareStoneRarity = 4;
 
 int64_t ParseHP(std::string_view key) {
     const std::string text = Prefs::GetString(key);
@@ -139,12 +138,14 @@ void GameControoler::SaveGetItems() {
     RaiseBestCombo();
 }
 
-void GameControoler::AutoItemSell(int rearty) {
-    if (Saved::AutoItemSellRarity() < rearty || rearty < 0) return;
-    if (rearty < std::ssize(kCommonPayout))
-        return Wallet::Add(Key::HaveBuildItem(kCommonMaterial), kCommonPayout[rearty]);
-    const int rare = rearty - static_cast<int>(std::size(kCommonPayout));
-    if (rare < std::ssize(kRarePayout)) Wallet::Add(Key::HaveBuildItem(kRareMaterial), kRarePayout[rare]);
+// Pays what the blacksmith would: gear gives strengthening stones, an accessory magic stones, each at its own rate.
+void GameControoler::AutoItemSell(int rearty, bool orbFlg) {
+    const int setting = orbFlg ? Prefs::GetInt(Key::AutoOrbSellRearty, 0) : Saved::AutoItemSellRarity();
+    if (setting < rearty || rearty < 0) return;
+    const int paid = GetState::GetSellPoint(rearty, orbFlg);
+    if (orbFlg) return Wallet::Add(Key::OrbGatyaPoint, paid);
+    const int stone = rearty < kFirstRareStoneRarity ? MaterialKind::Stone : MaterialKind::RareStone;
+    Wallet::Add(Key::HaveBuildItem(stone), paid);
 }
 
 // Closing the game on the result screen keeps what the run found.

@@ -44,8 +44,9 @@ inline const Box kCombo = Box::TopRight(-170, -600, 300, 280);
 inline const Box kPartyPlate = Box::BottomBand(-30, 378, -10);
 inline const Box kPartyHpBar = Box::Bottom(-96, 298, 1010, 60);
 inline const Box kBurst = Box::Bottom(516, 172, 176, 312);
-inline const Box kAutoShotButton = Box::BottomRight(-88, 760, 164, 136);
-inline const Box kAutoSkillButton = Box::BottomRight(-88, 610, 164, 136);
+// Resting on the party plate's right end, in front of the catcher: clear of the gutters and the walls.
+inline const Box kAutoShotButton = Box::BottomRight(-270, 446, 164, 136);
+inline const Box kAutoSkillButton = Box::BottomRight(-94, 446, 164, 136);
 inline Box UnitPanel(int slot) {
     return Box::Bottom(-504 + 204.f * static_cast<float>(slot), 134, 194, 240);
 }

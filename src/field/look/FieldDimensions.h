@@ -44,9 +44,10 @@ inline constexpr Block kCriticalZone = Block::Between({kCatcherFrontX, -0.4f, -0
 inline constexpr Block kDarkZone =
     Block::Between({kCatcherFrontX, -0.45f, -kShelfHalfWidth}, {kFrontEdgeX, -0.25f, kShelfHalfWidth});
 
-// A wall that closes a gutter, when raised. It rises from kGutterWallDrop lower.
-inline constexpr Block kRightGutterWall =
-    Block::Between({kFrontEdgeX, -0.1f, kShelfHalfWidth}, {kSideWallEndX, kSideWallHeight, kShelfHalfWidth + 0.12f});
+// A wall that closes a gutter, when raised: it fills the channel, from below the shelf to the side walls' height.
+// It rises from kGutterWallDrop lower.
+inline constexpr Block kRightGutterWall = Block::Between(
+    {kFrontEdgeX, -0.3f, kShelfHalfWidth}, {kSideWallEndX, kSideWallHeight, kShelfHalfWidth + kGutterWidth});
 inline constexpr std::array<Block, 2> kGutterWalls{kRightGutterWall.Mirrored(), kRightGutterWall};
 inline constexpr float kGutterWallDrop = 0.7f;
 

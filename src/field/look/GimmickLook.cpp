@@ -158,11 +158,25 @@ void AddDarkCatcher(GameObject& object) {
 }
 
 void AddSkillWall(GameObject& object) {
+    constexpr Color kCrystal = Color::Hex(0x3c78d8);
+    constexpr Color kLight = Color::Hex(0xb8ecff);
+    constexpr int kSpikes = 3;
     const Vec3 size = FieldDimensions::kRightGutterWall.size;
+    // A block of blue crystal, banded with light and crowned with spikes, so that it reads as raised by magic.
     MeshBuilder wall;
-    wall.With({Color::Hex(0x6ab0ff), 0.2f, 1, 0.4f}).Box(size, 0.01f);
-    wall.With({Color::Hex(0xe0f0ff), 1, 0.9f}).At({0, size.y / 2, 0}).Box({size.x, 0.03f, size.z + 0.02f});
+    wall.With({kCrystal, 0.3f, 0.9f, 0.3f}).Box(size, 0.03f);
+    wall.With({kLight, 0, 1, 1}).Box({size.x + 0.02f, 0.04f, size.z + 0.02f});
+    wall.With({kLight, 0, 1, 1}).At({0, size.y / 2, 0}).Box({size.x + 0.03f, 0.04f, size.z + 0.03f});
+    for (int spike = 0; spike < kSpikes; ++spike) {
+        const float x = (static_cast<float>(spike) - (kSpikes - 1) / 2.f) * size.x / kSpikes;
+        wall.With({kCrystal.Mixed(kLight, 0.4f), 0.2f, 1, 0.6f}).At({x, size.y / 2, 0}).Cone(0.11f, 0.3f, 6);
+    }
+    wall.Outline(0.012f, Color::Hex(0x081428));
     Show(object, wall);
+    MeshBuilder halo;
+    halo.With({kLight, 0, 0, 1}).Box(size + Vec3(0.1f));
+    object.AddChild("Glow").Add<MeshRenderer>(halo.Build(), Glowing()).tint = kLight.WithAlpha(0.25f);
+    object.Add<ParticleSystem>(std::vector<Emitter>{Motes("Effect/Star", kLight, 10, size * 0.5f, 0.6f)});
 }
 
 void AddPusherFog(GameObject& object) {

@@ -109,7 +109,7 @@ void WeaponLevelUpWindow::ShowStats() {
         return;
     }
     levelText_->SetText(fmt::format("Lv.{}/{}", level + 1, LocaraizeText::Colored(cap + 1, "ff0000")));
-    if (tmpType != kViewOnly && Home().ShowGuideOnce(GuideId::LevelCap)) MainWindowLock() = true;
+    if (Home().ShowGuideOnce(GuideId::LevelCap)) MainWindowLock() = true;
 }
 
 void WeaponLevelUpWindow::ShowOrbs() {
