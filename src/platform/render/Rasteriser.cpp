@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -16,15 +17,23 @@ namespace {
 
 constexpr int kWorkers = 3;
 
-Bitmap Rasterise(const std::string& path, int longestSide) {
-    const std::string source = Resources::ReadText(Sprite::ResourceOf(path)).value_or("");
+// SDL's picture loader is not safe on two threads at once: their allocations collide. The workers read the files and
+// convert the pixels side by side, but load and free the pictures one at a time.
+std::mutex sdlMutex;
+
+SDL_Surface* Load(const std::string& source, int longestSide, const std::string& path) {
+    const std::lock_guard lock(sdlMutex);
     SDL_RWops* stream = SDL_RWFromConstMem(source.data(), static_cast<int>(source.size()));
     SDL_Surface* surface = stream ? IMG_LoadSizedSVG_RW(stream, longestSide, longestSide) : nullptr;
     if (stream) SDL_RWclose(stream);
-    if (!surface) {
-        Log::Warning("picture {} cannot be read: {}", path, SDL_GetError());
-        return {};
-    }
+    if (!surface) Log::Warning("picture {} cannot be read: {}", path, SDL_GetError());
+    return surface;
+}
+
+Bitmap Rasterise(const std::string& path, int longestSide) {
+    const std::string source = Resources::ReadText(Sprite::ResourceOf(path)).value_or("");
+    SDL_Surface* surface = Load(source, longestSide, path);
+    if (!surface) return {};
 
     Bitmap bitmap{surface->w, surface->h, std::vector<uint8_t>(4ul * surface->w * surface->h)};
     uint8_t* out = bitmap.pixels.data();
@@ -35,6 +44,7 @@ Bitmap Rasterise(const std::string& path, int longestSide) {
             out[3] = in[3];
         }
     }
+    const std::lock_guard lock(sdlMutex);
     SDL_FreeSurface(surface);
     return bitmap;
 }
