@@ -96,6 +96,8 @@ void TyutorealControoler::CallShowText(int num) {
     if (AtTheForge(num)) {
         hideObj->SetActive(false);
         ShowEach(Home()->blackSmithWindow->hideObj, false);
+        // His shop balloon would otherwise pop up beside his words a moment after the forge opens.
+        Home()->blackSmithWindow->CancelInvoke("ShowTextWindow");
     }
     for (GameObject* window : textWindow) {
         if (window) window->SetActive(window == textWindow[windowType]);

@@ -4,6 +4,7 @@
 
 #include "home/settings/ControlsPage.h"
 #include "platform/core/Resources.h"
+#include "platform/render/Shader.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Font.h"
 #include "scenes/Scenes.h"
@@ -26,7 +27,8 @@ ui::Script ScriptOfLanguage() {
 }  // namespace
 
 std::optional<std::string> MissingFiles() {
-    for (const char* path : {"shaders/ui.vert", "texts/ui.tsv", "pictures/Ui/AppIcon.svg"}) {
+    if (auto problem = Shader::MissingFiles()) return problem;
+    for (const char* path : {"texts/ui.tsv", "pictures/Ui/AppIcon.svg"}) {
         if (!Resources::Exists(path))
             return fmt::format("{} is missing: build the game again with ./play", Resources::Locate(path));
     }

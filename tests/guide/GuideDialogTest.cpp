@@ -11,6 +11,7 @@
 #include "platform/ui/Inspection.h"
 #include "state/TimeHold.h"
 #include "state/Wallet.h"
+#include "state/text/LocaraizeText.h"
 #include "support/GameTest.h"
 #include "support/Saves.h"
 
@@ -81,6 +82,18 @@ TEST_F(GuideDialogTest, ATalkAskedForWhileAnotherIsOpenIsDroppedAndLeavesTheOpen
     EXPECT_EQ(ReadToTheEnd(), 8);
     EXPECT_FALSE(Guide().IsOpen());
     EXPECT_FALSE(Saved::GuideSeen(GuideId::Party));
+}
+
+TEST_F(GuideDialogTest, TheBlacksmithsShopBalloonWaitsUntilHeHasSpoken) {
+    StartAtHome({GuideId::Blacksmith});
+    const std::string greeting = LocaraizeText::Ui(UiText::BlacksmithGreeting);
+    Press("HomeControoler.OpenBlackSmithWindow", 1.0);
+    ASSERT_EQ(Guide().NowID(), GuideId::Blacksmith);
+    EXPECT_FALSE(Shows(greeting)) << "the shop balloon talks over his lesson";
+
+    ReadToTheEnd();
+    game.Wait(1.0);
+    EXPECT_TRUE(Shows(greeting));
 }
 
 TEST_F(GuideDialogTest, TheDemoBattleHearsOnlyItsOwnTalk) {

@@ -65,7 +65,23 @@ TEST_F(Interface, AnchorsFollowTheScreenAndAWideWindowIsFramed) {
         Frames();
         EXPECT_LT(glm::distance(Screen::ToWindow(ui::PlacementOf(corner).Bounds().max), topRight), 0.01f) << window.x;
     }
+    Input::Push({Input::Event::Kind::Down, {100, 480}});  // Beside the picture in the widest window.
+    Frames();
+    EXPECT_FALSE(Input::WasPressed());
+    Input::Push({Input::Event::Kind::Up, {100, 480}});
+    Frames();
     Screen::Resize(540, 960);
+}
+
+TEST_F(Interface, AMirroredParentFlipsItsChildrenAndAFlatDepthStillCounts) {
+    GameObject& mirror = canvas.AddChild(Box::Center(0, 0, 400, 400));
+    mirror.scale = {-1, 1, 0};
+    ui::AddButton(mirror, Box::Center(100, 0, 100, 100), "A.Button", click);
+    EXPECT_NEAR(ui::PlacementOf(*mirror.Children()[0]).origin.x, -100, 1e-3f);
+    Tap({100, 0});
+    EXPECT_EQ(clicks, 0);
+    Tap({-100, 0});
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(Interface, ADraggedListGlidesRecyclesItsCellsAndPressesNone) {

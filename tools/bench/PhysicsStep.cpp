@@ -1,15 +1,12 @@
 // How long one physics step of the pusher takes, with so many coins on the shelf under the moving bar.
 #include <benchmark/benchmark.h>
 
-#include "data/ids/ObjectId.h"
+#include "BenchGame.h"
 #include "field/BattleField.h"
 #include "field/building/BuildDungeonObj.h"
 #include "field/building/Pusher.h"
-#include "field/objects/CoinManager.h"
-#include "platform/core/Random.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Scene.h"
-#include "playtest/Driver.h"
 #include "scenes/Scenes.h"
 #include "state/GlobalParam.h"
 #include "state/hub/CallSinglton.h"
@@ -19,30 +16,17 @@ namespace {
 constexpr char kScene[] = "Bench";
 // Coins are heaped on the shelf before the bar in layers, then left a while to settle as play leaves them.
 constexpr float kSettleSeconds = 6;
-constexpr float kLayerSpacing = 0.12f;
 
 Driver& Game() {
-    static Driver* game = [] {
-        auto* driver = new Driver(Driver::Options{});
-        driver->Start();
+    static Driver& game = []() -> Driver& {
         Scene::Register(kScene, [] {
             SettingManerger& hub = BuildHub();
             BuildField(hub);
             BuildDungeonObj::Create(BuildingLook::Place::Tower);
         });
-        return driver;
+        return BenchGame();
     }();
-    return *game;
-}
-
-// Heaps coins on the shelf until there are so many.
-void FillTo(int coins) {
-    CoinManager& spawner = *Hub().coinManager;
-    for (int i = 0; GlobalParam::instanceCoinNum < coins; ++i) {
-        const Vec3 at{-2 + 0.33f * static_cast<float>(i % 7), 0.3f + kLayerSpacing * static_cast<float>(i / 63),
-                      -1.2f + 0.3f * static_cast<float>((i / 7) % 9)};
-        spawner.Place(ObjectId::NormalCoin, at, Euler(Random::Range(-8.f, 8.f), 0, Random::Range(-8.f, 8.f)));
-    }
+    return game;
 }
 
 void Field(int coins) {
@@ -50,7 +34,7 @@ void Field(int coins) {
     Scene::Load(kScene);
     game.Frame();
     GlobalParam::nowStep = STEP::GAME;
-    FillTo(coins);
+    HeapCoins(coins);
     game.Wait(kSettleSeconds);
 }
 
@@ -63,7 +47,7 @@ void PhysicsStep(benchmark::State& state) {
         // What the bar shoves into the catcher is made up for, as the shots would.
         if (GlobalParam::instanceCoinNum < coins) {
             state.PauseTiming();
-            FillTo(coins);
+            HeapCoins(coins);
             state.ResumeTiming();
         }
         bar.OnPhysicsStep();

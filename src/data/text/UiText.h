@@ -46,7 +46,7 @@ enum Id : int {
     BurstAttackTime = 56,       // Burst Attack Time
     FateSlotUnlock = 57,        // Fate Slot Unlock
     FateSlotRewardAmount = 58,  // Fate Slot Reward Amount
-    TrialUnlock = 59,           // Trial Trial Unlock
+    TrialUnlock = 59,           // Trial Zone Unlock
     AccessorySlots = 60,        // Accessory Slots
     LevelUpGold = 61,           // Gold Required to Level Up
     EnemyBreakUnlock = 255,     // Enemy Break Release

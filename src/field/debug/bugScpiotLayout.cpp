@@ -3,6 +3,7 @@
 #include "field/debug/bugScpiot.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/Canvas.h"
 #include "state/Saved.h"
 #include "state/SceneNames.h"
 #include "state/text/LocaraizeText.h"
@@ -121,8 +122,10 @@ private:
 bugScpiot& bugScpiot::Build(GameObject& canvas) {
     GameObject& root = canvas.AddChild(Box::Fill(), "DebugPanel");
     auto& panel = root.Add<bugScpiot>();
+    // The toggle lies under every window, so that it never covers a window's own controls.
+    GameObject& toggle = ui::Canvas::Create("DebugToggle", theme::Layer::Scene);
     theme::AddButton(
-        root, Box::Left(100, 40, 170, 110), Label("debug.toggle"), "bugScpiot.ShowDebugButton",
+        toggle, Box::Left(100, 40, 170, 110), Label("debug.toggle"), "bugScpiot.ShowDebugButton",
         [&panel] { panel.ShowDebugButton(); }, theme::Tone::Slate);
     const theme::Window window = theme::AddWindow(root, {.title = Label("debug.title"),
                                                          .size = {1100, 1760},

@@ -20,6 +20,8 @@ constexpr float kCoinHalf = 0.035f;
 constexpr float kRimWidth = 0.024f;
 constexpr float kFaceSink = 0.006f;
 constexpr int kCoinSegments = 28;
+// A shadow is soft and small: a plain drum of a few sides casts the same one, for a tenth of the work.
+constexpr int kCoinShadowSegments = 12;
 // The coin pictures draw their face within 88 of their 128 half-width, centred 2 above and left of the middle.
 constexpr float kPictureFace = 88.f / 128.f;
 constexpr Vec2 kPictureCentre{0.5f - 2.f / 256.f, 0.5f - 2.f / 256.f};
@@ -77,13 +79,19 @@ MeshRef CoinFaces(const Paint& metal) {
         .Build();
 }
 
+// Whole, so that it shadows for the faces too.
+const MeshRef& CoinShadow() {
+    static const MeshRef drum = MeshBuilder().Cylinder(kCoinRadius, 2 * kCoinHalf, kCoinShadowSegments).Build();
+    return drum;
+}
+
 Look Coin(uint32_t rgb, int pictureId, Color glow = kBlack) {
     Look look;
     const Paint metal = Metal(rgb);
     look.body = CoinBody(metal);
-    look.bodyMaterial = {.castsShadow = true};
+    look.bodyMaterial = {.castsShadow = true, .shadowMesh = CoinShadow()};
     look.face = CoinFaces({kWhite, 1, 0.8f});
-    look.faceMaterial = {.picture = fmt::format("Object/Object_{}", pictureId), .relief = true, .castsShadow = true};
+    look.faceMaterial = {.picture = fmt::format("Object/Object_{}", pictureId), .relief = true};
     look.glow = glow;
     return look;
 }

@@ -71,9 +71,14 @@ std::optional<std::string> Open(const Options& options) {
     if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Through EGL a machine without a usable graphics driver gets an answer; through GLX, Xlib ends the process.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    // Left to itself SDL falls back on drawing off screen, which would look like a game that hangs.
-    if (!started || (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string("offscreen"))) {
+    // Left to itself SDL falls back on drawing off screen, which would look like a game that hangs. An empty
+    // SDL_VIDEODRIVER leaves the choice to SDL as well.
+    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool chosenByHand = chosen && *chosen;
+    if (!started || (!chosenByHand && SDL_GetCurrentVideoDriver() == std::string("offscreen"))) {
         return "there is no display: start the game from a graphical desktop, or set DISPLAY";
     }
 
@@ -119,14 +124,15 @@ bool PumpEvents() {
         if (event.type == SDL_QUIT) App::Quit();
         if (windowEvent == SDL_WINDOWEVENT_SIZE_CHANGED) FollowSize();
         if (windowEvent == SDL_WINDOWEVENT_FOCUS_LOST) Input::Push({Input::Event::Kind::Cancel});
-        if (windowEvent == SDL_WINDOWEVENT_MINIMIZED || event.type == SDL_APP_WILLENTERBACKGROUND)
+        if (windowEvent == SDL_WINDOWEVENT_MINIMIZED || windowEvent == SDL_WINDOWEVENT_HIDDEN ||
+            event.type == SDL_APP_WILLENTERBACKGROUND)
             leftTheForeground = true;
     }
     return leftTheForeground;
 }
 
 bool IsVisible() {
-    return !(SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED);
+    return !(SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
 }
 
 void Clear() {

@@ -1,6 +1,7 @@
 #include "platform/render/Shader.h"
 
 #include <array>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -9,6 +10,10 @@
 namespace {
 
 using Message = std::array<char, 2048>;
+
+// Every program that the drawing builds, and the text that the mesh programs share.
+constexpr std::array kPrograms = {"ui", "mesh", "shadow", "particle", "screen"};
+constexpr char kSharedLighting[] = "shaders/lighting.glsl";
 
 void Attach(GLuint program, GLenum stage, const std::string& path, std::string_view defines) {
     const auto body = Resources::ReadText(path);
@@ -45,6 +50,19 @@ Shader::Shader(std::string_view name, std::string_view defines) : program_(glCre
         glGetProgramInfoLog(program_, message.size(), nullptr, message.data());
         Log::Error("shader {}: {}", name, message.data());
     }
+}
+
+std::optional<std::string> Shader::MissingFiles() {
+    std::vector<std::string> paths{kSharedLighting};
+    for (const char* program : kPrograms) {
+        paths.push_back(fmt::format("shaders/{}.vert", program));
+        paths.push_back(fmt::format("shaders/{}.frag", program));
+    }
+    for (const std::string& path : paths) {
+        if (!Resources::Exists(path))
+            return fmt::format("{} is missing: build the game again with ./play", Resources::Locate(path));
+    }
+    return std::nullopt;
 }
 
 void Shader::Use() const {

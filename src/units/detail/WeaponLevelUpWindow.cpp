@@ -60,6 +60,9 @@ void WeaponLevelUpWindow::ShowUnitWindow(int unit, int mode) {
     const bool viewOnly = mode == kViewOnly;
     for (GameObject* object : hideObj) object->SetActive(!viewOnly);
     viewOnlyNote_->SetActive(viewOnly);
+    // A unit already owned is looked at here too; it is trained from the unit list, not recruited again.
+    if (viewOnly)
+        viewOnlyText_->SetText(LocaraizeText::Label(Saved::OwnsUnit(unit) ? "units.viewOnlyOwned" : "units.viewOnly"));
     orbObj->SetActive(!viewOnly && Saved::HasUpgrade(Upgrade::ChallengeUnlock));
     if (orbObj->IsActive()) ShowOrbs();
 
@@ -109,7 +112,7 @@ void WeaponLevelUpWindow::ShowStats() {
         return;
     }
     levelText_->SetText(fmt::format("Lv.{}/{}", level + 1, LocaraizeText::Colored(cap + 1, "ff0000")));
-    if (tmpType != kViewOnly && Home().ShowGuideOnce(GuideId::LevelCap)) MainWindowLock() = true;
+    if (Home().ShowGuideOnce(GuideId::LevelCap)) MainWindowLock() = true;
 }
 
 void WeaponLevelUpWindow::ShowOrbs() {

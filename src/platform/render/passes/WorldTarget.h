@@ -22,6 +22,8 @@ private:
     Shader skyShader_{"screen", "#define SKY"};
     Shader presentShader_{"screen", "#define PRESENT"};
     Shader fringeShader_{"screen", "#define PRESENT\n#define FRINGE"};
+    Shader smoothingShader_{"screen", "#define PRESENT\n#define SMOOTH"};
+    int samples_;
     glm::ivec2 size_{0};
     unsigned emptyArray_ = 0;
     unsigned samplesFramebuffer_ = 0;
