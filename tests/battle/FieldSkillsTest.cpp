@@ -1,6 +1,7 @@
 #include "battle/CombatScene.h"
 #include "data/ids/ObjectId.h"
 #include "field/FieldTags.h"
+#include "field/building/GutterWall.h"
 #include "field/objects/CoinEffect.h"
 
 namespace {
@@ -13,6 +14,7 @@ protected:
     static constexpr int kMagicIllusion = 90;   // turns four harmful objects into wind coins
     static constexpr int kVortexBlade = 30;     // strikes harder for each water coin, which it spends
     static constexpr int kSacrifice = 102;
+    static constexpr int kDarkWall = 117;  // closes both gutters for ten shots
 
     // Objects of these kinds on the field, in this order.
     std::vector<GameObject*> Lay(const std::vector<int>& kinds) {
@@ -89,6 +91,19 @@ TEST_F(FieldSkills, ASacrificeNeverKills) {
     Cast(kSacrifice);
     EXPECT_EQ(GP::PlayerHP, 1);
     EXPECT_EQ(GP::nextStep, STEP::NONE);
+}
+
+// The walls are the building's, as the hub holds them: the skill raises both and lowers them when it runs out.
+TEST_F(FieldSkills, AWallSkillClosesBothGuttersForItsShots) {
+    GameObject& building = GameObject::Create("Building");
+    for (int side = 0; side < 2; ++side) hub_->wallObj[side] = GutterWall::Create(building, side);
+    Cast(kDarkWall);
+    Frames();
+    for (const auto& wall : hub_->wallObj) EXPECT_TRUE(wall->IsActive());
+    const int shots = PlayerData::SkillDatas[kDarkWall][SkillCol::Duration];
+    for (int shot = 0; shot < shots; ++shot) Skills().SkillChageCountMainus();
+    Seconds(1.5f);
+    for (const auto& wall : hub_->wallObj) EXPECT_FALSE(wall->IsActive());
 }
 
 }  // namespace

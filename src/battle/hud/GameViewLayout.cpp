@@ -6,6 +6,7 @@
 #include "platform/ui/Element.h"
 #include "state/GlobalParam.h"
 #include "state/text/LocaraizeText.h"
+#include "theme/Marks.h"
 #include "theme/Theme.h"
 
 using LocaraizeText::Label;
@@ -40,6 +41,7 @@ public:
         AddEnemyBar();
         AddEnemyTurn();
         AddSlotGauge();
+        AddGoldBurst();
         AddCombo();
         AddPartyBar();
         AddBurst();
@@ -91,6 +93,15 @@ private:
         panel.SetActive(false);
     }
 
+    // Every coin is worth twice its gold, in every run: a badge says so.
+    void AddGoldBurst() {
+        ui::PanelStyle style = theme::kWell;
+        style.radius = 40;
+        GameObject& badge = ui::AddPanel(hud_.top, HudLayout::kGoldBurst, style);
+        ui::AddImage(badge, Box::Left(46, 0, 72, 72), theme::normalItemsAtlas(theme::Goods::Gold));
+        ui::AddText(badge, Box::Fill(86, 4, 10, 4), "x2", theme::kNumber.Sized(50).Colored(kSlotGold));
+    }
+
     void AddCombo() {
         GameObject& combo = hud_.top.AddChild(HudLayout::kCombo, "Combo");
         view_.comboPanel_ = &combo;
@@ -138,6 +149,8 @@ private:
             ready, Box::Fill(), Label("battle.burstGo"), "GameView.LimitBreakButton",
             [&view = view_] { view.LimitBreakButton(); }, theme::Tone::Red);
         button.Label().SetStyle(theme::kTitle.Sized(56).Colored(theme::kPaleGold).OneLine());
+        // The word shrinks to the button's width; a blade above it fills the rest.
+        ui::AddImage(button.Object(), Box::Top(0, -84, 104, 104), "Ui/Sword");
         ready.SetActive(false);
         view_.limitBreakButton_ = &ready;
         view_.breakText = &ui::AddText(hud_.popups, Box::Center(0, 260, 1100, 160), Label("battle.burstReady"),

@@ -39,6 +39,7 @@ inline const Box kEnemySkillButton = Box::Top(520, -356, 128, 128);
 inline const Box kSlotMachine = Box::TopLeft(196, -440, 360, 200);
 inline const Box kSlotGauge = Box::TopLeft(196, -566, 340, 36);
 inline const Box kCombo = Box::TopRight(-170, -600, 300, 280);
+inline const Box kGoldBurst = Box::TopLeft(118, -664, 196, 92);
 
 // In `bottom`.
 inline const Box kPartyPlate = Box::BottomBand(-30, 378, -10);

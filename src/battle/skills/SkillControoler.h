@@ -8,7 +8,6 @@
 
 class DoskillWindow;
 class FighterMarks;
-class GutterWall;
 
 using SkillRow = Row<int, SkillCol>;
 
@@ -30,8 +29,6 @@ public:
     std::array<bool, GlobalParam::kPartySize> skillEnableFlg{};
     std::array<Timer, GlobalParam::kFighterCount> activeSkillTme{};
 
-    // Handed over by the dungeon's building.
-    std::array<Handle<GutterWall>, 2> wallObj;
     // Set by the layout: each fighter's marks, and the cut-ins of the party and of the enemy.
     std::array<Handle<FighterMarks>, GlobalParam::kFighterCount> marks;
     std::array<Handle<DoskillWindow>, 2> doskillWindow;

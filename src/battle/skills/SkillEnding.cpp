@@ -23,10 +23,11 @@ bool OtherSlotHolds(int slot, int type, const SkillControoler& engine) {
     return false;
 }
 
-void ForEachWall(const SkillControoler& engine, int which, void (GutterWall::*move)()) {
+// The walls are the ones that the dungeon's building handed to the hub.
+void ForEachWall(int which, void (GutterWall::*move)()) {
     for (int wall = 0; wall < 2; ++wall) {
         if (which != wall && which != SkillControoler::kBothWalls) continue;
-        if (GutterWall* gutterWall = engine.wallObj[static_cast<size_t>(wall)]) (gutterWall->*move)();
+        if (GutterWall* gutterWall = Hub().wallObj[static_cast<size_t>(wall)]) (gutterWall->*move)();
     }
 }
 
@@ -116,11 +117,11 @@ void SkillControoler::Undo(int fighter, const SkillRow& skill) {
 }
 
 void SkillControoler::RaiseWalls(int which) {
-    ForEachWall(*this, which, &GutterWall::Raise);
+    ForEachWall(which, &GutterWall::Raise);
 }
 
 void SkillControoler::LowerWalls(int which) {
-    ForEachWall(*this, which, &GutterWall::Lower);
+    ForEachWall(which, &GutterWall::Lower);
 }
 
 void SkillControoler::ShowParamMarks() {
