@@ -99,6 +99,7 @@ private:
         ui::Text* level;
         GameObject* unlockText;
         std::vector<SkipGetEffIcon*> plates;
+        GameObject* tapPrompt;
     };
 
     void OnHide() override;
@@ -108,6 +109,8 @@ private:
     void CheckSakabaLevelUp();
     Routine DoGatya();
     Routine ShowUnRockUnit(int level);
+    void ShowUnlockedPlate(int slot, int unit);
+    void EndUnlockEff();
 
     Plan plan_;
     int tabNum = -1;

@@ -170,7 +170,9 @@ public:
             const float x = (i - (kUnlockPlates - 1) / 2.f) * 240.f;
             up.plates.push_back(&SkipGetEffIcon::Build(tap, Box::Center(x, -150, kResultPlate.x, kResultPlate.y)));
         }
-        ui::AddText(tap, Box::Bottom(0, 250, 900, 80), Label("recruit.tapToContinue"), theme::kOverScene.Sized(44));
+        up.tapPrompt =
+            &ui::AddText(tap, Box::Bottom(0, 250, 900, 80), Label("recruit.tapToContinue"), theme::kOverScene.Sized(44))
+                 .Object();
     }
 
 private:
