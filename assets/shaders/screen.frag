@@ -15,21 +15,24 @@ uniform float fringe;
 uniform vec2 texel;
 
 #ifdef SMOOTH
-float brightness(vec2 at) { return dot(texture(picture, at).rgb, vec3(0.299, 0.587, 0.114)); }
+// Unfiltered reads, as they are the cheapest.
+float brightness(ivec2 pixel) { return dot(texelFetch(picture, pixel, 0).rgb, vec3(0.299, 0.587, 0.114)); }
 #endif
 
 void main() {
 #ifdef SMOOTH
-    // Four taps between the diagonal neighbours tell which way an edge runs; two more along it blend its steps away.
-    // Where the picture is flat the two fall on the pixel itself.
-    float nw = brightness(vUv + texel * vec2(-0.5, 0.5));
-    float ne = brightness(vUv + texel * vec2(0.5, 0.5));
-    float sw = brightness(vUv + texel * vec2(-0.5, -0.5));
-    float se = brightness(vUv + texel * vec2(0.5, -0.5));
-    vec2 along = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
-    float least = max((nw + ne + sw + se) * 0.03, 1.0 / 128.0);
+    // The four neighbours tell which way an edge runs; two taps along it blend its steps away. Where the picture is
+    // flat both fall on the pixel itself.
+    ivec2 last = textureSize(picture, 0) - 1;
+    ivec2 pixel = ivec2(vUv * vec2(last + 1));
+    float up = brightness(min(pixel + ivec2(0, 1), last));
+    float down = brightness(max(pixel - ivec2(0, 1), ivec2(0)));
+    float right = brightness(min(pixel + ivec2(1, 0), last));
+    float left = brightness(max(pixel - ivec2(1, 0), ivec2(0)));
+    vec2 along = vec2(down - up, right - left);
+    float least = max((up + down + left + right) * 0.03, 1.0 / 128.0);
     along = clamp(along / (min(abs(along.x), abs(along.y)) + least), -3.0, 3.0) * texel;
-    vec3 color = 0.5 * (texture(picture, vUv - along * 0.17).rgb + texture(picture, vUv + along * 0.17).rgb);
+    vec3 color = 0.5 * (texture(picture, vUv - along * 0.25).rgb + texture(picture, vUv + along * 0.25).rgb);
 #else
     vec3 color = texture(picture, vUv).rgb;
 #endif

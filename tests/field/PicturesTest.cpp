@@ -11,6 +11,7 @@
 #include "data/ids/Element.h"
 #include "data/ids/MaterialKind.h"
 #include "data/ids/ObjectId.h"
+#include "data/ids/Status.h"
 #include "field/look/Effects.h"
 #include "platform/core/Log.h"
 #include "platform/render/world/ParticleSystem.h"
@@ -26,6 +27,9 @@ using namespace EnemyData;
 using namespace GameData;
 using namespace ItemData;
 using namespace PlayerData;
+
+constexpr int kItemRarities = 6;
+constexpr int kUnitRarities = 3;
 
 class Pictures : public SceneTest {
 protected:
@@ -88,6 +92,9 @@ TEST_F(Pictures, EveryPusherPictureAndMarkIsDrawn) {
         paths.push_back(theme::normalItemsAtlas(goods).Path());
     }
     for (int element = 0; element < Element::Count; ++element) paths.push_back(theme::syuzokuMark(element).Path());
+    for (int status = 0; status < Status::Count; ++status) paths.push_back(fmt::format("Ui/Status_{}", status));
+    for (int rarity = 0; rarity < kItemRarities; ++rarity) paths.push_back(theme::itemFlameSprite(rarity).Path());
+    for (int rarity = 0; rarity < kUnitRarities; ++rarity) paths.push_back(theme::unitFlame(rarity).Path());
     for (const std::string& path : paths) EXPECT_TRUE(!path.empty() && Sprite::Find(path)) << path;
     EXPECT_EQ(std::set<std::string>(paths.begin(), paths.end()).size(), paths.size()) << "two ids share a picture";
 }

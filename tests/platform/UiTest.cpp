@@ -65,6 +65,11 @@ TEST_F(Interface, AnchorsFollowTheScreenAndAWideWindowIsFramed) {
         Frames();
         EXPECT_LT(glm::distance(Screen::ToWindow(ui::PlacementOf(corner).Bounds().max), topRight), 0.01f) << window.x;
     }
+    Input::Push({Input::Event::Kind::Down, {100, 480}});  // Beside the picture in the widest window.
+    Frames();
+    EXPECT_FALSE(Input::WasPressed());
+    Input::Push({Input::Event::Kind::Up, {100, 480}});
+    Frames();
     Screen::Resize(540, 960);
 }
 

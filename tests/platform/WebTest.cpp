@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/LoopbackServer.h"
+#include "support/SceneTest.h"
 
 namespace {
 
@@ -57,6 +58,32 @@ TEST(Web, OfflineRequestsHaveFailedAtOnce) {
     Web::SetOffline(false);
     EXPECT_TRUE(request.IsDone());
     EXPECT_FALSE(request.Succeeded());
+}
+
+class WebInScene : public SceneTest {};
+
+// The routine that asks the web stands while frames go on, and takes the answer up in the frame that brings it.
+Routine AskForText(const std::string& url, std::string& answer, int& framesWaited) {
+    Web::Request request = Web::Get(url, {.timeoutSeconds = 60});
+    co_await WaitUntil([&] {
+        ++framesWaited;
+        return request.IsDone();
+    });
+    answer = request.Body();
+}
+
+TEST_F(WebInScene, ARoutineAwaitsAnAnswerWithoutHoldingUpAFrame) {
+    LoopbackServer server({{"GET /time", LoopbackServer::Answer(200, "", "noon")}});
+    auto& asker = GameObject::Create("Asker").Add<Behaviour>();
+    std::string answer;
+    int framesWaited = 0;
+    asker.StartRoutine(AskForText(server.Url("/time"), answer, framesWaited));
+    for (int frame = 0; frame < 2000 && answer.empty(); ++frame) {
+        Frames();
+        usleep(1000);
+    }
+    EXPECT_EQ(answer, "noon");
+    EXPECT_GT(framesWaited, 1);
 }
 
 TEST(Web, EscapesQueryValues) {

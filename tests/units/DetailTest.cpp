@@ -4,6 +4,7 @@
 #include "data/ids/Upgrade.h"
 #include "home/HomeControoler.h"
 #include "state/GetState.h"
+#include "state/text/LocaraizeText.h"
 #include "units/detail/WeaponLevelUpWindow.h"
 
 namespace {
@@ -86,6 +87,17 @@ TEST_F(Detail, AViewOnlyUnitOffersNothingThatChangesAnything) {
             << control.name;
     }
     EXPECT_FALSE(Saved::OwnsUnit(kStranger));
+}
+
+TEST_F(Detail, TheViewOnlyNoteTellsAnOwnedUnitFromOneStillToRecruit) {
+    constexpr int kStranger = 45;
+    Start();
+    WeaponLevelUpWindow& detail = *Hub().homeControoler->unitDetealWindow;
+    for (const auto& [unit, note] : {std::pair(kStranger, "units.viewOnly"), std::pair(kFein, "units.viewOnlyOwned")}) {
+        detail.ShowUnitWindow(unit, WeaponLevelUpWindow::kViewOnly);
+        game.Wait(0.5);
+        EXPECT_TRUE(Shows(LocaraizeText::Label(note))) << unit;
+    }
 }
 
 TEST_F(Detail, TheSkillDetailDescribesEveryLevelWithItsUnlock) {

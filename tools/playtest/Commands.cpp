@@ -47,6 +47,11 @@ public:
         return numbers;
     }
 
+    // None at all.
+    void None() {
+        if (std::string word; words_ >> word) throw std::runtime_error("expected nothing after the command: " + word);
+    }
+
     std::string Rest() {
         std::string rest;
         if (!std::getline(words_ >> std::ws, rest)) throw std::runtime_error("expected an argument");
@@ -99,6 +104,7 @@ json Run(Driver& driver, const std::string& command, Arguments arguments) {
     } else if (command == "shot") {
         Check(driver.Shot(arguments.Rest()));
     } else if (command == "sampler") {
+        arguments.None();
         Game::OpenSampler();
     } else if (command == "draw") {
         const std::string mode = arguments.Rest();

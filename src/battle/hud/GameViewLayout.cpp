@@ -137,7 +137,7 @@ private:
         auto& button = theme::AddButton(
             ready, Box::Fill(), Label("battle.burstGo"), "GameView.LimitBreakButton",
             [&view = view_] { view.LimitBreakButton(); }, theme::Tone::Red);
-        button.Label().SetStyle(theme::kTitle.Sized(56).Colored(theme::kPaleGold));
+        button.Label().SetStyle(theme::kTitle.Sized(56).Colored(theme::kPaleGold).OneLine());
         ready.SetActive(false);
         view_.limitBreakButton_ = &ready;
         view_.breakText = &ui::AddText(hud_.popups, Box::Center(0, 260, 1100, 160), Label("battle.burstReady"),

@@ -17,7 +17,8 @@ using GP = GlobalParam;
 
 namespace {
 
-constexpr Vec3 kBump{0, 65, 0};
+// A hop that stays short of the party's HP bar above the panels.
+constexpr Vec3 kBump{0, 32, 0};
 constexpr float kBumpSeconds = 0.15f;
 constexpr float kAutoRetry = 1;
 // A follower waits a moment after its leader's cut-in, and longer while its own skill may still come ready.

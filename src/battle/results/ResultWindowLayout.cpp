@@ -54,10 +54,14 @@ private:
         result_.summary_[kind] = &ui::AddText(well, Box::Fill(40, 20, 40, 20), {}, theme::kBody.Sized(48));
 
         GameObject& more = body.AddChild(Box::TopBand(815, 140, 60));
-        theme::AddButton(more, Box::Column(0, 2, 30), Ui(UiText::AcquiredItems), "ResultWindow.ShowFinds",
-                         [&result = result_] { result.ShowFinds(); });
-        theme::AddButton(more, Box::Column(1, 2, 30), Ui(UiText::DamageRanking), "ResultWindow.ShowRanking",
-                         [&result = result_] { result.ShowRanking(); });
+        // On one line, shrunk to fit: a name broken in the middle of a word reads badly in every language.
+        for (theme::Button* button :
+             {&theme::AddButton(more, Box::Column(0, 2, 30), Ui(UiText::AcquiredItems), "ResultWindow.ShowFinds",
+                                [&result = result_] { result.ShowFinds(); }),
+              &theme::AddButton(more, Box::Column(1, 2, 30), Ui(UiText::DamageRanking), "ResultWindow.ShowRanking",
+                                [&result = result_] { result.ShowRanking(); })}) {
+            button->Label().SetStyle(button->Label().Style().OneLine());
+        }
         GameObject& preview = body.AddChild(Box::TopBand(612, 170, 60));
         for (int i = 0; i < ResultWindow::kPreviewTiles; ++i) {
             const float x = 180.f * (static_cast<float>(i) - (ResultWindow::kPreviewTiles - 1) / 2.f);

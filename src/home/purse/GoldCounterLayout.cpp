@@ -35,9 +35,16 @@ GoldCounter& GoldCounter::Build() {
 void GoldCounter::Announce(const std::string& text) {
     constexpr float kSeconds = 2;
     if (tmpInstanceObj) tmpInstanceObj->Destroy();
-    GameObject& plate = ui::AddPanel(*canvas, Box::TopRight(-350, 0, 660, 100), theme::kWell);
-    ui::AddText(plate, Box::Fill(20, 0, 20, 0), text, theme::kNumber.Sized(54));
-    Tween::On(plate).MoveY(-290, -205, 0.5f, Ease::OutCubic).Fade(0, 1, 0.15f).At(kSeconds - 0.4f).Fade(1, 0, 0.4f);
+    // It lies over the gem figure, next to the power it speaks of, so that it never covers a window's title or
+    // its close button; gems do not change while the party is being edited.
+    constexpr float kRowMiddle = -75;
+    GameObject& plate = ui::AddPanel(*canvas, Box::Top(0, 0, 430, 96), theme::kGildedPlate);
+    ui::AddText(plate, Box::Fill(16, 0, 16, 0), text, theme::kNumber.Sized(46));
+    Tween::On(plate)
+        .MoveY(kRowMiddle + 40, kRowMiddle, 0.4f, Ease::OutCubic)
+        .Fade(0, 1, 0.15f)
+        .At(kSeconds - 0.4f)
+        .Fade(1, 0, 0.4f);
     plate.DestroyAfter(kSeconds);
     tmpInstanceObj = plate;
     theme::Pop(*battlePowerText);

@@ -71,6 +71,8 @@ std::optional<std::string> Open(const Options& options) {
     if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Through EGL a machine without a usable graphics driver gets an answer; through GLX, Xlib ends the process.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     // Left to itself SDL falls back on drawing off screen, which would look like a game that hangs. An empty
     // SDL_VIDEODRIVER leaves the choice to SDL as well.

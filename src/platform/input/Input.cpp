@@ -28,6 +28,8 @@ void Handle(const Event& event) {
 
     switch (event.kind) {
         case Event::Kind::Down:
+            // The bands beside a framed picture belong to no part of the game.
+            if (glm::any(glm::greaterThan(glm::abs(position), Screen::CanvasSize() / 2.f))) break;
             down = frame.pressed = true;
             frame.pressedOnScene = !router.Down(position);
             break;

@@ -60,6 +60,9 @@ void WeaponLevelUpWindow::ShowUnitWindow(int unit, int mode) {
     const bool viewOnly = mode == kViewOnly;
     for (GameObject* object : hideObj) object->SetActive(!viewOnly);
     viewOnlyNote_->SetActive(viewOnly);
+    // A unit already owned is looked at here too; it is trained from the unit list, not recruited again.
+    if (viewOnly)
+        viewOnlyText_->SetText(LocaraizeText::Label(Saved::OwnsUnit(unit) ? "units.viewOnlyOwned" : "units.viewOnly"));
     orbObj->SetActive(!viewOnly && Saved::HasUpgrade(Upgrade::ChallengeUnlock));
     if (orbObj->IsActive()) ShowOrbs();
 

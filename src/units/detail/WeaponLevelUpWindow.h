@@ -79,6 +79,7 @@ private:
     std::vector<GameObject*> hideObj;
     theme::Button* skillLinkButton = nullptr;
     GameObject* viewOnlyNote_ = nullptr;
+    ui::Text* viewOnlyText_ = nullptr;
     std::array<AbirtyPlate*, 20> abirtyPlates{};
     GameObject* levelUpObj = nullptr;
     GameObject* getNewSkillEff = nullptr;

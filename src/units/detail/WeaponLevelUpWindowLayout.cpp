@@ -125,8 +125,8 @@ private:
         }
         // What the view-only window shows in its place.
         w_.viewOnlyNote_ = &ui::AddPanel(body_, Box::TopBand(kEquipTop, kEquipHeight, 8), theme::kWell).Object();
-        ui::AddText(*w_.viewOnlyNote_, Box::Fill(40, 20, 40, 20), Label("units.viewOnly"),
-                    theme::kBody.Colored(theme::kMist));
+        w_.viewOnlyText_ = &ui::AddText(*w_.viewOnlyNote_, Box::Fill(40, 20, 40, 20), Label("units.viewOnly"),
+                                        theme::kBody.Colored(theme::kMist));
         GameObject& buttons = panel.AddChild(Box::Right(-130, 0, 236, 210));
         AddButton(
             buttons, Box::TopBand(0, 100, 0), Ui(UiText::AutoEquip), "AutoEquipeButton",

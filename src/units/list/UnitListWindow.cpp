@@ -105,6 +105,7 @@ void UnitListWindow::ShowHeader() {
     buttonRow_->SetActive(type == kParty || type == kBrowse);
     title_->Object().SetActive(type != kBrowse);
     modeButton_->SetLabel(LocaraizeText::Ui(GlobalParam::orbModeFlg ? UiText::Accessory : UiText::Equipment));
+    if (deckLevelButton_) deckLevelButton_->SetLabel(LocaraizeText::Label("units.deckLevel", Saved::DeckLevel() + 1));
     switch (type) {
         case kParty:
             costWindow_->SetActive(true);
@@ -113,8 +114,6 @@ void UnitListWindow::ShowHeader() {
             statsText_[0]->SetText(GlobalParam::GetNum(GlobalParam::TotalPlayerATK));
             statsText_[1]->SetText(GlobalParam::GetNum(GlobalParam::PlayerDEF));
             statsText_[2]->SetText(GlobalParam::GetNum(GlobalParam::PlayerMaxHP));
-            if (deckLevelButton_)
-                deckLevelButton_->SetLabel(LocaraizeText::Label("units.deckLevel", Saved::DeckLevel() + 1));
             break;
         case kSkillLink: title_->SetText(Ui(UiText::SelectUnitToLink)); break;
         case kSelectRecruit: title_->SetText(Ui(UiText::SelectUnitToRecruit)); break;
