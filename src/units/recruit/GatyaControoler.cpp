@@ -251,6 +251,7 @@ Routine GatyaControoler::ShowUnRockUnit(int level) {
     Play(Sfx::RecruitLegendary);
     for (SkipGetEffIcon* plate : up.plates) plate->SetActive(false);
     const std::vector<int> units = Tavern::UnitsUnlockedAt(level);
+    CentreUnlockPlates(std::ssize(units));
     co_await WaitSeconds(2);
 
     up.unlockText->SetActive(!units.empty());

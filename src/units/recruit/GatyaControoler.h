@@ -111,6 +111,7 @@ private:
     Routine ShowUnRockUnit(int level);
     void ShowUnlockedPlate(int slot, int unit);
     void EndUnlockEff();
+    void CentreUnlockPlates(int shown);
 
     Plan plan_;
     int tabNum = -1;
