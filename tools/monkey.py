@@ -25,10 +25,14 @@ START_SCENES = ("Home", "Battle", "Event")
 
 
 class Game:
-    def __init__(self, playtest, save, seed):
+    def __init__(self, playtest, save, seed, draw=False):
+        # The log goes to a file: a pipe that nobody reads would stall the game once it filled.
+        self.log = tempfile.TemporaryFile(mode="w+")
         self.process = subprocess.Popen(
             [playtest, "--save", str(save), "--seed", str(seed), "--size", f"{WIDTH}x{HEIGHT}"],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, bufsize=1)
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log, text=True, bufsize=1)
+        if draw:
+            self.ask("draw on")
 
     def ask(self, command):
         self.process.stdin.write(command + "\n")
@@ -41,7 +45,8 @@ class Game:
     def quit(self):
         self.process.stdin.close()
         status = self.process.wait(timeout=120)
-        log = self.process.stderr.read()
+        self.log.seek(0)
+        log = self.log.read()
         errors = [line for line in log.splitlines() if line.startswith("error:")]
         if status != 0:
             raise Failure(f"the game ended with status {status}:\n{log[-3000:]}")
@@ -80,9 +85,9 @@ def check_state(game, after, scenes=None):
     return state
 
 
-def play(playtest, save, seed, inputs):
+def play(playtest, save, seed, inputs, draw):
     rng = random.Random(seed)
-    game = Game(playtest, save, seed)
+    game = Game(playtest, save, seed, draw)
     history = []
     scenes = {}
     try:
@@ -118,6 +123,7 @@ def main():
     parser.add_argument("--inputs", type=int, default=500)
     parser.add_argument("--save-sql", help="SQL that sets up the save before the run")
     parser.add_argument("--keep", help="leave the save of the last run here")
+    parser.add_argument("--draw", action="store_true", help="draw every frame, so that drawing is played too")
     args = parser.parse_args()
 
     failed = 0
@@ -128,7 +134,7 @@ def main():
             if args.save_sql:
                 with sqlite3.connect(save / "prefs.db") as db:
                     db.executescript(Path(args.save_sql).read_text())
-            scenes = play(args.playtest, save, seed, args.inputs)
+            scenes = play(args.playtest, save, seed, args.inputs, args.draw)
             starts_again(args.playtest, save, seed)
             seen = ", ".join(f"{name} {count}" for name, count in sorted(scenes.items()))
             print(f"seed {seed}: {args.inputs} inputs, no fault; scenes at the checks: {seen}")

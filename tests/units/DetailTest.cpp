@@ -1,7 +1,9 @@
 // Levelling a unit, its milestones and its reset.
 #include "UnitsFixture.h"
 #include "data/PlayerData.h"
+#include "data/ids/GuideId.h"
 #include "data/ids/Upgrade.h"
+#include "guide/TyutorealControoler.h"
 #include "home/HomeControoler.h"
 #include "state/GetState.h"
 #include "state/text/LocaraizeText.h"
@@ -87,6 +89,16 @@ TEST_F(Detail, AViewOnlyUnitOffersNothingThatChangesAnything) {
             << control.name;
     }
     EXPECT_FALSE(Saved::OwnsUnit(kStranger));
+}
+
+TEST_F(Detail, AUnitAtItsCapBringsTheLevelCapTalkAlsoWhenOnlyLookedAt) {
+    Saved::SetFlag(Key::TrainingTyutorealFlg(GuideId::LevelCap), false);
+    Prefs::SetInt(Key::PlayerLevel(kFein), GetState::GetUnitMaxLevel(kFein));
+    Start();
+    Hub().homeControoler->unitDetealWindow->ShowUnitWindow(kFein, WeaponLevelUpWindow::kViewOnly);
+    game.Wait(0.5);
+    EXPECT_TRUE(Hub().tyutorealControoler->IsOpen());
+    EXPECT_EQ(Hub().tyutorealControoler->NowID(), GuideId::LevelCap);
 }
 
 TEST_F(Detail, TheViewOnlyNoteTellsAnOwnedUnitFromOneStillToRecruit) {

@@ -1,8 +1,10 @@
 #include "field/look/EnemyPicture.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cmath>
 
+#include "data/EnemyData.h"
 #include "platform/render/mesh/MeshBuilder.h"
 #include "platform/render/world/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -10,9 +12,15 @@
 
 namespace {
 
-// The enemy's picture stands this high on the dais, facing the camera; a boss stands taller.
+// The enemy's picture stands on the dais facing the camera, as high as its placement row says: brutes this high and
+// runts down to a share of it. A boss stands taller, as much as the room shows below the enemy's HP bar. The shadow
+// follows the row too, and a row without one hovers.
 constexpr float kHeight = 2.7f;
-constexpr float kBossScale = 1.25f;
+constexpr float kBossHeight = 3;
+constexpr float kLargeScale = 0.34f;
+constexpr float kSmallestShare = 0.75f;
+constexpr float kShadowWidth = 0.55f;
+constexpr float kShadowDepth = 0.3f;
 // The picture's art stands on a little ground of its own below its lower edge.
 constexpr float kFootRoom = 0.06f;
 constexpr float kBreathRate = 2.2f;  // radians a second
@@ -26,7 +34,11 @@ constexpr Color kIce = Color::Hex(0x9cd8ff);
 }  // namespace
 
 void EnemyPicture::OnCreate() {
-    const float height = kHeight * (GlobalParam::bossFlg ? kBossScale : 1);
+    using EnemyData::EnemyGraficDatas;
+    const bool placed = EnemyGraficDatas.Has(pictureId_);
+    const float scale = placed ? EnemyGraficDatas[pictureId_][EnemyGraficCol::ScaleZ] : kLargeScale;
+    const float height =
+        GlobalParam::bossFlg ? kBossHeight : kHeight * std::clamp(scale / kLargeScale, kSmallestShare, 1.f);
     body_ = Object().AddChild("Picture");
     body_->rotation = Euler(0, -90, 0);
     MeshBuilder sheet;
@@ -35,11 +47,13 @@ void EnemyPicture::OnCreate() {
                                                               .shading = Material::Shading::Unlit,
                                                               .blend = Material::Blend::Alpha});
 
+    const float shadowScale = placed ? EnemyGraficDatas[pictureId_][EnemyGraficCol::ShadowScaleX] : 1;
+    if (shadowScale <= 0) return;
     GameObject& shadow = Object().AddChild("Shadow");
-    shadow.position = {0, 0.01f, 0};
+    shadow.position = {0, 0.01f, placed ? EnemyGraficDatas[pictureId_][EnemyGraficCol::ShadowX] : 0};
     shadow.rotation = Euler(-90, 0, 0);
     MeshBuilder disc;
-    disc.With({kBlack, 0, 0}).Sheet({height * 0.55f, height * 0.3f});
+    disc.With({kBlack, 0, 0}).Sheet({height * kShadowWidth * std::min(shadowScale, 1.f), height * kShadowDepth});
     auto& shade = shadow.Add<MeshRenderer>(
         disc.Build(),
         Material{.picture = "Effect/Glow", .shading = Material::Shading::Unlit, .blend = Material::Blend::Alpha});

@@ -24,6 +24,7 @@ enum Id : int {
     RecruitResult = 5,
     RecruitLegendary = 6,
     RecruitStart = 19,
+    ItemStrengthened = 19,  // the same gathering sound as a recruit's start
     ChestRattle = 58,
     ChestOpen = 59,
     BlacksmithReveal = 60,

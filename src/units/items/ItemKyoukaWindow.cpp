@@ -85,7 +85,7 @@ void ItemKyoukaWindow::DoButton() {
     }
     Hub().goldCounter->ShowBattlePowe();
     from_->ReOpen();
-    Hub().soundController->SoundPlay(Sfx::PowerUp);
+    Hub().soundController->SoundPlay(Sfx::ItemStrengthened);
 }
 
 void ItemKyoukaWindow::CloseWindow() {

@@ -26,11 +26,13 @@ public:
         scene.Add<ui::Clip>();
         ui::AddImage(scene, Box::Fill(4), "Background/Smithy").fit = ui::Image::Fit::Cover;
         ui::AddPanel(scene, Box::BottomBand(0, 200), {theme::kNight.WithAlpha(0), theme::kNight.WithAlpha(0.7f)});
-        GameObject& figure = ui::AddImage(scene, Box::BottomLeft(260, 330, 500, 640), "People/Blacksmith");
+        // The smith and his name step aside together while he speaks in his own window.
+        GameObject& smith = scene.AddChild(Box::Fill());
+        GameObject& figure = ui::AddImage(smith, Box::BottomLeft(260, 330, 500, 640), "People/Blacksmith");
         w_.unit = &figure;
-        w_.hideObj[0] = figure;
+        w_.hideObj[0] = smith;
         theme::Bob(figure, 8, 2.2f);
-        theme::AddTag(scene, Box::BottomLeft(250, 50, 240, 64), Ui(UiText::BlacksmithName), theme::kBronze);
+        theme::AddTag(smith, Box::BottomLeft(250, 50, 240, 64), Ui(UiText::BlacksmithName), theme::kBronze);
 
         w_.unitText = &theme::AddBalloon(scene, Box::TopRight(-300, -150, 560, 240), 0.15f);
         w_.textWindow = w_.unitText->Object().Parent();
