@@ -317,7 +317,10 @@ void GatyaControoler::OpenPremiamList(int num) {
 void GatyaControoler::ShowOrbWindow() {
     const int stones = Wallet::Stock(Key::OrbGatyaPoint);
     orbPointText[0]->SetText(std::to_string(stones));
-    orbPointText[1]->SetColor(stones >= GetItemEffectWindow::kStonesPerAccessory ? theme::kCream : kShort);
+    const bool enough = stones >= GetItemEffectWindow::kStonesPerAccessory;
+    orbPointText[1]->SetColor(enough ? theme::kCream : kShort);
+    // Steps back like the gem buttons when the stones fall short; a tap still says why.
+    orbButton_->SetTone(enough ? theme::Tone::Gold : theme::Tone::Slate);
 }
 
 void GatyaControoler::GetOrbButton() {

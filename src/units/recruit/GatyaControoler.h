@@ -131,6 +131,7 @@ private:
     ui::Text* palemiamTicetNum = nullptr;
     theme::Button* premianGetButton = nullptr;
     std::array<ui::Text*, 2> orbPointText{};  // the stones, and their share of a chest
+    theme::Button* orbButton_ = nullptr;
 
     Reveal reveal_{};
     GameObject* skipUnitGetEffWindow = nullptr;

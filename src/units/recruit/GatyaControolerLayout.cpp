@@ -238,10 +238,10 @@ private:
         w.orbPointText[1] =
             &ui::AddText(count, {{0.5f, 0}, {1, 1}, {}, {}},
                          fmt::format("/{}", GetItemEffectWindow::kStonesPerAccessory), theme::kNumber.Left());
-        theme::AddButton(
-            stones, Box::Right(-180, 0, 320, 130), Label("smithy.make"), "GatyaControoler.GetOrbButton",
-            [&w] { w.GetOrbButton(); }, theme::Tone::Gold)
-            .SetIcon(theme::normalItemsAtlas(theme::Goods::MagicStone));
+        w.orbButton_ = &theme::AddButton(
+                            stones, Box::Right(-180, 0, 320, 130), Label("smithy.make"), "GatyaControoler.GetOrbButton",
+                            [&w] { w.GetOrbButton(); }, theme::Tone::Gold)
+                            .SetIcon(theme::normalItemsAtlas(theme::Goods::MagicStone));
     }
 
     void AddSelectPanel(GameObject& panel) {
