@@ -53,6 +53,7 @@ TEST_F(Detail, RefusesALevelWithoutTheGoldOrAboveTheCap) {
     // Closing leads back to the list.
     Press("HomeControoler.CloseUnitDetealWindow");
     Press("UnitIcon.Button:" + std::to_string(kKatia));
+    EXPECT_TRUE(Shows("Max Level")) << "the button names the cap, not a price";
     Press("WeaponLevelUpWindow.DoLevelUp");
     EXPECT_TRUE(Shows("Level cap reached"));
     EXPECT_EQ(Gold(), 1'000'000);

@@ -43,6 +43,23 @@ TEST_F(TavernPlay, TheRevealGoesUnitByUnitAndThenRaisesTheTavern) {
     EXPECT_TRUE(CanPress("HomeControoler.CloseGatyaWindow"));
 }
 
+TEST_F(TavernPlay, ATapWhileTheTavernGrowsShowsItAllAndTheNextOneCloses) {
+    OpenTavernWith(1000);
+    Prefs::SetString(Key::PremiamCount, "200");
+    Press("GatyaControoler.GatyaButton:0", 2);
+    for (int shown = 1; shown < 10; ++shown) Press("GatyaControoler.RezokuButton", 2);
+    Press("GatyaControoler.RezokuButton", 0);
+    ASSERT_TRUE(WaitUntil([] { return Shows(LocaraizeText::Ui(UiText::RecruitmentLevelUp)); }, 3));
+    const std::string prompt = LocaraizeText::Label("recruit.tapToContinue");
+    EXPECT_FALSE(Shows(prompt)) << "no tap closes the growth yet";
+
+    Press("GatyaControoler.CloseUpgreadEff", 0.1);
+    EXPECT_TRUE(Shows(LocaraizeText::Ui(UiText::RecruitmentLevelUp)));
+    EXPECT_TRUE(Shows(prompt));
+    Press("GatyaControoler.CloseUpgreadEff");
+    EXPECT_TRUE(CanPress("HomeControoler.CloseGatyaWindow"));
+}
+
 TEST_F(TavernPlay, ShortGemsAreToldAndChangeNothing) {
     OpenTavernWith(99);
     Press("GatyaControoler.GatyaButton:1");

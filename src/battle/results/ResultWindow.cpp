@@ -25,6 +25,7 @@ using LocaraizeText::Label;
 namespace {
 
 constexpr std::string_view kValueColour = "ffcc00";
+constexpr float kSparkReach = 420;
 
 }  // namespace
 
@@ -60,7 +61,7 @@ void ResultWindow::Show(Kind kind) {
     shown_ = kind;
     Fill(kind);
     windows_[kind]->SetActive(true);
-    if (kind != Defeat) theme::Sparkle(*windows_[kind], 700);
+    if (kind != Defeat) theme::Sparkle(*sparkFrom_[kind], kSparkReach);
 }
 
 // What the run came to, in a few lines.

@@ -43,6 +43,8 @@ private:
     void Fill(Kind kind);
 
     std::array<GameObject*, KindCount> windows_{};
+    // Behind the banner, so that the stars never cross the figures below it.
+    std::array<GameObject*, KindCount> sparkFrom_{};
     std::array<ui::Text*, KindCount> summary_{};
     // The first finds, at a glance.
     static constexpr int kPreviewTiles = 5;

@@ -48,6 +48,7 @@ private:
         result_.windows_[kind] = &window.root;
         GameObject& body = window.body;
         theme::AddHalo(body, Box::Top(0, -150, 700, 420), color.WithAlpha(0.5f));
+        result_.sparkFrom_[kind] = &body.AddChild(Box::TopBand(50, 200, 20));
         ui::AddText(body, Box::TopBand(50, 200, 20), banner, theme::kBanner.Sized(120).Colored(color));
         GameObject& well = ui::AddPanel(body, Box::TopBand(290, 300, 60), theme::kWell);
         result_.summary_[kind] = &ui::AddText(well, Box::Fill(40, 20, 40, 20), {}, theme::kBody.Sized(48));

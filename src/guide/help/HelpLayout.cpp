@@ -24,7 +24,7 @@ public:
             help_.titleLabel[topic] = &entry.Label();
         }
         view.SetContentHeight(GuideTexts::kHelpTopics * (kEntryHeight + kGap));
-        theme::AddButton(list, Box::BottomBand(0, kFootHeight, 40), Label("settings.privacy"),
+        theme::AddButton(list, Box::BottomBand(0, kFootHeight, 40), Label("help.privacy"),
                          "HelpControoler.PrivacyPolicyJump", std::move(showPrivacyPolicy), theme::Tone::Slate);
     }
 

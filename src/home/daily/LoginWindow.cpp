@@ -13,7 +13,7 @@ constexpr int kInvitations = 2;
 void LoginWindow::Show() {
     SetActive(true);
     logionBunasText[kGems]->SetText("x500");
-    logionBunasText[kInvitations]->SetText("x 1");
+    logionBunasText[kInvitations]->SetText("x1");
     logionBunasText[kInvitations]->Object().SetActive(true);
     showAdMuviewButton->SetActive(true);
     theme::Sparkle(*gifts_);
@@ -21,7 +21,7 @@ void LoginWindow::Show() {
 
 void LoginWindow::ShowDoubled() {
     showAdMuviewButton->SetActive(false);
-    logionBunasText[kGems]->SetText("x 1000");
-    logionBunasText[kInvitations]->SetText("x 2枚");
+    logionBunasText[kGems]->SetText("x1000");
+    logionBunasText[kInvitations]->SetText("x2");
     theme::Sparkle(*gifts_);
 }

@@ -101,16 +101,19 @@ void WeaponLevelUpWindow::ShowStats() {
     costText_->SetText(
         std::to_string(UnitRow(unitID)[UnitCol::Cost] - GlobalParam::orbAbirty[unitID][OrbEffect::CostCut]));
 
-    const int price = GetState::GetUnitUpGreadNeedGold(unitID);
-    needGoldText->SetText(GlobalParam::GetNum(price) + "G");
-    needGoldText->SetColor(GlobalParam::haveGold >= price ? kWhite : theme::kBad);
-
     const int level = GetState::GetUnitLevel(unitID);
     const int cap = GetState::GetUnitMaxLevel(unitID);
+    // At the cap the button steps back and names the cap instead of a price nobody can pay.
+    levelUpButton->SetTone(level < cap ? theme::Tone::Gold : theme::Tone::Slate);
     if (level < cap) {
+        const int price = GetState::GetUnitUpGreadNeedGold(unitID);
+        needGoldText->SetText(GlobalParam::GetNum(price) + "G");
+        needGoldText->SetColor(GlobalParam::haveGold >= price ? kWhite : theme::kBad);
         levelText_->SetText(fmt::format("Lv.{}/{}", level + 1, cap + 1));
         return;
     }
+    needGoldText->SetText(LocaraizeText::Label("units.levelMaxed"));
+    needGoldText->SetColor(kWhite);
     levelText_->SetText(fmt::format("Lv.{}/{}", level + 1, LocaraizeText::Colored(cap + 1, "ff0000")));
     if (Home().ShowGuideOnce(GuideId::LevelCap)) MainWindowLock() = true;
 }

@@ -68,6 +68,7 @@ private:
     ui::Text* costText_ = nullptr;
     std::array<ui::Text*, 3> statText_{};
     ui::Text* needGoldText = nullptr;
+    theme::Button* levelUpButton = nullptr;
     std::array<theme::Tile*, 2> itemTile_{};
     std::array<theme::Tile*, 3> orbTile_{};
     std::array<GameObject*, 3> unlockMark{};

@@ -92,6 +92,7 @@ private:
         theme::Button& levelUp = theme::AddButton(actions, Box::Fill(0, 0, 230, 0), Label("units.levelUp"),
                                                   "WeaponLevelUpWindow.DoLevelUp", {}, theme::Tone::Gold);
         RepeatPressButton::Attach(levelUp, [&w = w_] { w.DoLevelUp(); });
+        w_.levelUpButton = &levelUp;
         levelUp.Label().Object().SetBox(Box::TopBand(4, 56, 20));
         w_.needGoldText = &ui::AddText(levelUp, Box::BottomBand(8, 44, 20), {}, theme::kNumber.Sized(38));
         AddButton(

@@ -246,25 +246,45 @@ Routine GatyaControoler::ShowUnRockUnit(int level) {
     up.root->SetActive(true);
     up.level->SetText(LocaraizeText::Label("recruit.tavernLevel", level + 1));
     up.unlockText->SetActive(false);
+    up.tapPrompt->SetActive(false);
     unlockEffFlg = true;
     Play(Sfx::RecruitLegendary);
     for (SkipGetEffIcon* plate : up.plates) plate->SetActive(false);
     const std::vector<int> units = Tavern::UnitsUnlockedAt(level);
+    CentreUnlockPlates(std::ssize(units));
     co_await WaitSeconds(2);
 
     up.unlockText->SetActive(!units.empty());
     for (int i = 0; i < std::ssize(up.plates) && i < std::ssize(units); ++i) {
-        up.plates[i]->SetActive(true);
-        up.plates[i]->ShowUnlocked(units[i]);
-        theme::Pop(*up.plates[i]);
+        ShowUnlockedPlate(i, units[i]);
         Play(Sfx::RecruitResult);
         co_await WaitSeconds(0.3);
     }
+    EndUnlockEff();
+}
+
+void GatyaControoler::ShowUnlockedPlate(int slot, int unit) {
+    SkipGetEffIcon& plate = *upGread_.plates[slot];
+    if (plate.IsActive()) return;
+    plate.SetActive(true);
+    plate.ShowUnlocked(unit);
+    theme::Pop(plate);
+}
+
+void GatyaControoler::EndUnlockEff() {
     unlockEffFlg = false;
+    upGread_.tapPrompt->SetActive(true);
 }
 
 void GatyaControoler::CloseUpgreadEff() {
-    if (unlockEffFlg) return;
+    // A tap while the guild still grows shows all it opened at once; the next one closes.
+    if (unlockEffFlg) {
+        StopRoutine("ShowUnRockUnit");
+        const std::vector<int> units = Tavern::UnitsUnlockedAt(Saved::TavernLevel());
+        upGread_.unlockText->SetActive(!units.empty());
+        for (int i = 0; i < std::ssize(upGread_.plates) && i < std::ssize(units); ++i) ShowUnlockedPlate(i, units[i]);
+        return EndUnlockEff();
+    }
     upGread_.root->SetActive(false);
     OpenWindow(tabNum);
     Home().ShowGuideOnce(GuideId::RecruitLevel);
@@ -297,7 +317,10 @@ void GatyaControoler::OpenPremiamList(int num) {
 void GatyaControoler::ShowOrbWindow() {
     const int stones = Wallet::Stock(Key::OrbGatyaPoint);
     orbPointText[0]->SetText(std::to_string(stones));
-    orbPointText[1]->SetColor(stones >= GetItemEffectWindow::kStonesPerAccessory ? theme::kCream : kShort);
+    const bool enough = stones >= GetItemEffectWindow::kStonesPerAccessory;
+    orbPointText[1]->SetColor(enough ? theme::kCream : kShort);
+    // Steps back like the gem buttons when the stones fall short; a tap still says why.
+    orbButton_->SetTone(enough ? theme::Tone::Gold : theme::Tone::Slate);
 }
 
 void GatyaControoler::GetOrbButton() {

@@ -99,6 +99,7 @@ private:
         ui::Text* level;
         GameObject* unlockText;
         std::vector<SkipGetEffIcon*> plates;
+        GameObject* tapPrompt;
     };
 
     void OnHide() override;
@@ -108,6 +109,9 @@ private:
     void CheckSakabaLevelUp();
     Routine DoGatya();
     Routine ShowUnRockUnit(int level);
+    void ShowUnlockedPlate(int slot, int unit);
+    void EndUnlockEff();
+    void CentreUnlockPlates(int shown);
 
     Plan plan_;
     int tabNum = -1;
@@ -127,6 +131,7 @@ private:
     ui::Text* palemiamTicetNum = nullptr;
     theme::Button* premianGetButton = nullptr;
     std::array<ui::Text*, 2> orbPointText{};  // the stones, and their share of a chest
+    theme::Button* orbButton_ = nullptr;
 
     Reveal reveal_{};
     GameObject* skipUnitGetEffWindow = nullptr;

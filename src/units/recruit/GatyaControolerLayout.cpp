@@ -19,10 +19,17 @@ constexpr float kPanelsTop = kSceneTop + kSceneHeight + 16;
 constexpr Vec2 kResultPlate{200, 290};
 constexpr int kResultColumns = 5;
 constexpr int kUnlockPlates = 4;
+constexpr float kUnlockPlateStep = 240;
 constexpr float kRevealStageHeight = 1270;
 constexpr float kStonesHeight = 190;
 constexpr float kDeveloperRow = 120;
 constexpr float kSelectDrawHeight = 260;  // of the recruit's middle, above the bottom of the screen
+
+// The units that a new tavern level opens, side by side and centred however many there are.
+Box UnlockPlateBox(int slot, int count) {
+    const float x = (static_cast<float>(slot) - static_cast<float>(count - 1) / 2.f) * kUnlockPlateStep;
+    return Box::Center(x, -150, kResultPlate.x, kResultPlate.y);
+}
 
 }  // namespace
 
@@ -167,10 +174,11 @@ public:
         up.unlockText =
             &ui::AddText(tap, Box::Center(0, 90, 900, 80), Ui(UiText::UnlockedUnit), theme::kHeading).Object();
         for (int i = 0; i < kUnlockPlates; ++i) {
-            const float x = (i - (kUnlockPlates - 1) / 2.f) * 240.f;
-            up.plates.push_back(&SkipGetEffIcon::Build(tap, Box::Center(x, -150, kResultPlate.x, kResultPlate.y)));
+            up.plates.push_back(&SkipGetEffIcon::Build(tap, UnlockPlateBox(i, kUnlockPlates)));
         }
-        ui::AddText(tap, Box::Bottom(0, 250, 900, 80), Label("recruit.tapToContinue"), theme::kOverScene.Sized(44));
+        up.tapPrompt =
+            &ui::AddText(tap, Box::Bottom(0, 250, 900, 80), Label("recruit.tapToContinue"), theme::kOverScene.Sized(44))
+                 .Object();
     }
 
 private:
@@ -230,10 +238,10 @@ private:
         w.orbPointText[1] =
             &ui::AddText(count, {{0.5f, 0}, {1, 1}, {}, {}},
                          fmt::format("/{}", GetItemEffectWindow::kStonesPerAccessory), theme::kNumber.Left());
-        theme::AddButton(
-            stones, Box::Right(-180, 0, 320, 130), Label("smithy.make"), "GatyaControoler.GetOrbButton",
-            [&w] { w.GetOrbButton(); }, theme::Tone::Gold)
-            .SetIcon(theme::normalItemsAtlas(theme::Goods::MagicStone));
+        w.orbButton_ = &theme::AddButton(
+                            stones, Box::Right(-180, 0, 320, 130), Label("smithy.make"), "GatyaControoler.GetOrbButton",
+                            [&w] { w.GetOrbButton(); }, theme::Tone::Gold)
+                            .SetIcon(theme::normalItemsAtlas(theme::Goods::MagicStone));
     }
 
     void AddSelectPanel(GameObject& panel) {
@@ -262,6 +270,11 @@ private:
 
     GatyaControoler& w_;
 };
+
+void GatyaControoler::CentreUnlockPlates(int shown) {
+    const int count = std::min<int>(shown, std::ssize(upGread_.plates));
+    for (int i = 0; i < count; ++i) upGread_.plates[i]->Object().SetBox(UnlockPlateBox(i, count));
+}
 
 GatyaControoler& GatyaControoler::Build(GameObject& canvas, GameObject& popups, Plan plan) {
     const theme::Window frame =
