@@ -3,6 +3,7 @@
 #include "battle/ranking/BattleStastuWindow.h"
 #include "battle/results/ResultWindow.h"
 #include "data/text/UiText.h"
+#include "home/share/ShearButtonScript.h"
 #include "state/text/LocaraizeText.h"
 #include "theme/Theme.h"
 
@@ -23,6 +24,7 @@ public:
             &AddExit(clear, 1, 2, Label("result.nextFloor"), GameControoler::NextFloor, theme::Tone::Gold).Object();
         result_.nextFloorButton[Kind::Again] =
             &AddExit(clear, 1, 2, Label("result.again"), GameControoler::Again, theme::Tone::Gold).Object();
+        AddShare(*body_);
 
         GameObject& defeat =
             AddWindow(Kind::Defeat, Label("result.defeatTitle"), Label("battle.defeat"), Color::Hex(0x9aa3c7));
@@ -47,6 +49,7 @@ private:
         const theme::Window window = theme::AddWindow(canvas_, {std::string(title), kSize, {}, {}});
         result_.windows_[kind] = &window.root;
         GameObject& body = window.body;
+        body_ = &body;
         theme::AddHalo(body, Box::Top(0, -150, 700, 420), color.WithAlpha(0.5f));
         result_.sparkFrom_[kind] = &body.AddChild(Box::TopBand(50, 200, 20));
         ui::AddText(body, Box::TopBand(50, 200, 20), banner, theme::kBanner.Sized(120).Colored(color));
@@ -81,9 +84,22 @@ private:
         return button;
     }
 
+    // A won run can be shared, with a picture of the result: the button goes once it has.
+    static void AddShare(GameObject& body) {
+        theme::Button& share = theme::AddIconButton(body, Box::TopRight(-80, -110, 130, 130), "Ui/Share",
+                                                    "ShearButtonScript.ImageShearButton", {});
+        auto& sharing = share.Object().Add<ShearButtonScript>();
+        sharing.shearButton = share.Object();
+        share.onClick = [&sharing] {
+            sharing.postTextJp = ShearButtonScript::ShareText();
+            sharing.ImageShearButton();
+        };
+    }
+
     ResultWindow& result_;
     GameControoler& controller_;
     GameObject& canvas_;
+    GameObject* body_ = nullptr;
     GameObject* exits_ = nullptr;
 };
 
