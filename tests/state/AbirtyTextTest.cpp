@@ -69,6 +69,11 @@ TEST(AbirtyText, PutsTheRowsNumbersAndNamesIntoWords) {
         {GetAbirtyText(Upgrade::CatchHeal, 10), ""},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+
+    // Indonesian writes its decimals with a comma.
+    GlobalParam::langage = LanguageIndex::Indonesian;
+    EXPECT_NE(BuildSkillText(kIceSpike, true).find("8,0x"), std::string::npos) << BuildSkillText(kIceSpike, true);
+    GlobalParam::langage = LanguageIndex::English;
 }
 
 TEST(AbirtyText, ChoosesASkillsTemplateBySignAndUnitOfTime) {

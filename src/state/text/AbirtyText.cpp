@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/GameData.h"
@@ -20,10 +21,12 @@ using std::to_string;
 
 constexpr int kHundred = 100;
 
-// Halves round away from zero, as a player would round them.
+// Halves round away from zero, as a player would round them. Indonesian writes a decimal comma.
 std::string Hundredths(int value, int decimals) {
     const double scale = std::pow(10.0, decimals);
-    return fmt::format("{:.{}f}", std::round(value * scale / kHundred) / scale, decimals);
+    std::string text = fmt::format("{:.{}f}", std::round(value * scale / kHundred) / scale, decimals);
+    if (GlobalParam::langage == LanguageIndex::Indonesian) std::ranges::replace(text, '.', ',');
+    return text;
 }
 
 // The template files cannot hold commas, and write "@" for them.
