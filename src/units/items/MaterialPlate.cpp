@@ -155,7 +155,9 @@ void MaterialPlate::FinishItem(int rarity, bool protectedItem) {
 
 void MaterialPlate::ShowMainButton(int uiText, bool enabled) {
     const bool destroys = uiText == UiText::DismantleItem;
-    mainButton_->SetTone(destroys                    ? theme::Tone::Red
+    // A button that cannot be pressed steps back, as the other shut buttons of the game do.
+    mainButton_->SetTone(!enabled                    ? theme::Tone::Slate
+                         : destroys                  ? theme::Tone::Red
                          : uiText == UiText::Enhance ? theme::Tone::Blue
                                                      : theme::Tone::Green);
     mainButton_->SetLabel(Ui(uiText));
