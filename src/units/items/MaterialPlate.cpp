@@ -35,6 +35,7 @@ using LocaraizeText::Ui;
 constexpr int kKindAccessory = 5;
 constexpr int kFirstRareStoneRarity = 4;
 constexpr Color kDimmed{0.5f, 0.5f, 0.5f, 1};
+constexpr float kButtonsWidth = 330;
 
 // ATK, DEF and HP, grown by the strengthening count or as stored.
 std::array<int, 3> Stats(const ItemRecord& item, bool curve) {
@@ -216,6 +217,8 @@ void MaterialPlate::InstanceFindPlate(const MaterialDataList& find) {
                                 &protectButton_->Object(), priceBlock_}) {
         control->SetActive(false);
     }
+    // Nothing here is pressed: the words take the buttons' room.
+    middle_->SetBox(Box::Fill(244, 14, 24, 14));
     int dismantledFrom = kNone;
     if (find.IsStone()) {
         rearty = find.ID + kStoneRarityStep;
@@ -356,7 +359,8 @@ MaterialPlate& MaterialPlate::Build(GameObject& cell, MaterialWindow* materialWi
     plate.equipeMark = &cell.AddChild(Box::BottomLeft(124, 76, 180, 48));
     plate.equipeMarkText_ = &theme::AddTag(*plate.equipeMark, Box::Fill(), {}, theme::kGood.Darker(0.4f));
 
-    GameObject& middle = cell.AddChild(Box::Fill(244, 14, 330, 14));
+    GameObject& middle = cell.AddChild(Box::Fill(244, 14, kButtonsWidth, 14));
+    plate.middle_ = &middle;
     plate.nameText_ = &ui::AddText(middle, Box::TopBand(0, 60, 0), {}, theme::kHeading.Sized(42).Left().OneLine());
     plate.statBlock_ = &middle.AddChild(Box::Fill(0, 66, 0, 0));
     constexpr std::array kStats = {"ATK", "DEF", "HP"};
