@@ -223,7 +223,8 @@ void MaterialPlate::InstanceFindPlate(const MaterialDataList& find) {
     if (find.IsStone()) {
         rearty = find.ID + kStoneRarityStep;
         statBlock_->SetActive(false);
-        descriptionText_->Object().SetActive(false);
+        descriptionText_->Object().SetActive(true);
+        descriptionText_->SetText(Label(fmt::format("items.stoneText{}", find.ID)));
         nameText_->SetText(Label(fmt::format("items.stone{}", find.ID)));
         tile_->ShowPicture(theme::normalItemsAtlas(theme::Goods::EnhancementStone), rearty);
         itemKindMark->sprite = {};
