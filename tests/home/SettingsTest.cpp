@@ -41,7 +41,6 @@ TEST_F(SettingsTest, EachSettingTakesEffectAndSurvivesARestart) {
     Press("SettingWindow.SafeAreaButton");
     Press("SettingWindow.GraficSettingButton");
     Press("SettingWindow.AutoItemSellButton");
-    EXPECT_TRUE(Shows("COMMON only"));
     Press("SoundController.SoundSwich");
     EXPECT_EQ(Time::FrameRate(), 60);
 
@@ -57,6 +56,19 @@ TEST_F(SettingsTest, EachSettingTakesEffectAndSurvivesARestart) {
     EXPECT_TRUE(Shows(LocaraizeText::Ui(UiText::PerformanceLowLoad)));
     EXPECT_FALSE(GlobalParam::audioFlg);
     EXPECT_EQ(Prefs::GetString(Key::Sound), "Off");
+}
+
+TEST_F(SettingsTest, AutoSellSpeaksThePlayersLanguageAtEveryChoice) {
+    for (const int language : {LanguageIndex::English, LanguageIndex::Korean}) {
+        Press("SettingWindow.LangageButton:" + std::to_string(language), 1);
+        Prefs::SetInt(Key::AutoItemSellRearty, kNone);
+        OpenSettings();
+        for (const int rarity : {0, 1, 2, 3, kNone}) {
+            Press("SettingWindow.AutoItemSellButton");
+            ASSERT_EQ(Saved::AutoItemSellRarity(), rarity);
+            EXPECT_TRUE(Shows(LocaraizeText::Ui(UiText::AutoSellCommon + rarity))) << language << ", " << rarity;
+        }
+    }
 }
 
 TEST_F(SettingsTest, AnotherLanguageRebuildsTheTownInItAndStays) {

@@ -50,6 +50,7 @@ private:
     void Flip(std::string_view key);
     void Apply();
     void ShowLangageButton();
+    void ShowAutoSell();
     void GoSetting();
 
     VolumeRow bgmVol{};
