@@ -87,7 +87,7 @@ public:
 
 private:
     static constexpr float kTabHeight = 132;
-    static constexpr float kHintHeight = 80;
+    static constexpr float kHintHeight = 100;  // two lines of caption, for the longer languages
 
     // Towers and ranks run from the highest down; the challenge dungeons in their order.
     static void Fill(DungeonControoler& window, DungeonControoler::Tab tab, GameObject& cell, int index) {
