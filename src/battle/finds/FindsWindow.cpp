@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kColumns = 4;
 constexpr float kCellHeight = 330;
+constexpr float kCellWidth = 230;
 constexpr float kTileSize = 200;
 // The stones of the bag are the two of dismantling, the higher tiers shown as the rarer.
 constexpr int kFirstStoneMaterial = 4;
@@ -51,9 +52,10 @@ public:
     static void AddCell(GameObject& content, int index, const MaterialDataList& find, bool dismantled) {
         const int row = index / kColumns;
         const int column = index % kColumns;
-        GameObject& cell = content.AddChild(Box::TopLeft(130 + 250.f * static_cast<float>(column),
-                                                         -kCellHeight / 2 - kCellHeight * static_cast<float>(row), 240,
-                                                         kCellHeight - 10));
+        // Each column takes an equal share of the list's width, so the row stays centred and whole.
+        const float share = (static_cast<float>(column) + 0.5f) / kColumns;
+        GameObject& cell = content.AddChild(Box::At(
+            {share, 1}, 0, -kCellHeight / 2 - kCellHeight * static_cast<float>(row), kCellWidth, kCellHeight - 10));
         theme::Tile& tile = theme::AddTile(cell, Box::Top(0, -kTileSize / 2 - 6, kTileSize, kTileSize));
         if (find.IsStone()) {
             tile.ShowPicture(theme::normalItemsAtlas(theme::Goods::EnhancementStone + StoneTier(find)),
