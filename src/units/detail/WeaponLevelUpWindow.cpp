@@ -1,6 +1,7 @@
 #include "units/detail/WeaponLevelUpWindow.h"
 
 #include "data/PlayerData.h"
+#include "data/UnitPlacement.h"
 #include "data/ids/OrbEffect.h"
 #include "data/ids/Upgrade.h"
 #include "home/HomeControoler.h"
@@ -11,6 +12,7 @@
 #include "home/sound/SoundController.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
 #include "state/GetState.h"
 #include "state/GlobalParam.h"
@@ -37,6 +39,8 @@ constexpr float kLevelUpSeconds = 1;
 constexpr float kNewSkillSeconds = 1.5f;
 constexpr float kAutoEquipLock = 0.2f;
 constexpr int kLevelsPerMilestone = Milestones::kLevelsPerMilestone;
+// The echo stands a little right of and below the picture.
+constexpr Vec2 kEchoOffset{65, -15};
 
 HomeControoler& Home() {
     return *Hub().homeControoler;
@@ -66,7 +70,7 @@ void WeaponLevelUpWindow::ShowUnitWindow(int unit, int mode) {
     orbObj->SetActive(!viewOnly && Saved::HasUpgrade(Upgrade::ChallengeUnlock));
     if (orbObj->IsActive()) ShowOrbs();
 
-    icon->sprite = Hub().GetSprite(unit, SpriteType::Unit);
+    ShowPicture();
     zokuseiImage->sprite = theme::syuzokuMark(UnitRow(unit)[UnitCol::Element]);
     weaponIcon->sprite = theme::itemkindMark(UnitRow(unit)[UnitCol::Weapon]);
     stars_->Show(UnitRow(unit)[UnitCol::Rarity], false);
@@ -91,6 +95,21 @@ void WeaponLevelUpWindow::ShowUnitWindow(int unit, int mode) {
     const bool linked = Saved::SkillLink(unit) != kNone;
     skillLinkButton->SetLabel(LocaraizeText::Ui(linked ? UiText::SkillLinking : UiText::SkillLink));
     skillLinkButton->SetChosen(linked);
+}
+
+void WeaponLevelUpWindow::ShowPicture() {
+    const auto& place = TextData::DetealUnitSpriteData[unitID];
+    const float scale = place[PlacementCol::Scale] / 100.f;
+    const Vec2 at{static_cast<float>(place[PlacementCol::X]), static_cast<float>(place[PlacementCol::Y])};
+    for (int copy = 0; copy < std::ssize(icon); ++copy) {
+        ui::Image& picture = *icon[copy];
+        picture.sprite = Hub().GetSprite(unitID, SpriteType::Unit);
+        picture.SetNativeSize();
+        picture.Object().scale = {scale, scale, 1};
+        const Vec2 offset = copy == 0 ? Vec2{0} : kEchoOffset;
+        picture.Object().position = {at.x + offset.x, at.y + offset.y, 0};
+    }
+    backdrop_->color = theme::syuzokuColor(UnitRow(unitID)[UnitCol::Element]);
 }
 
 void WeaponLevelUpWindow::ShowStats() {

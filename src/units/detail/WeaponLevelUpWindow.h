@@ -47,6 +47,7 @@ public:
 private:
     friend class WeaponLevelUpWindowLayout;
 
+    void ShowPicture();
     void ShowOrbs();
     void ShowItems();
     void ShowStats();
@@ -59,7 +60,9 @@ private:
     };
 
     Handle<SpecialWindow> specialWindow;
-    ui::Image* icon = nullptr;
+    // The unit's picture and its echo, placed by the window's placement table.
+    std::array<ui::Image*, 2> icon{};
+    ui::Panel* backdrop_ = nullptr;
     ui::Image* zokuseiImage = nullptr;
     ui::Image* weaponIcon = nullptr;
     theme::Stars* stars_ = nullptr;

@@ -155,7 +155,9 @@ void MaterialPlate::FinishItem(int rarity, bool protectedItem) {
 
 void MaterialPlate::ShowMainButton(int uiText, bool enabled) {
     const bool destroys = uiText == UiText::DismantleItem;
-    mainButton_->SetTone(destroys                    ? theme::Tone::Red
+    // A button that cannot be pressed steps back, as the other shut buttons of the game do.
+    mainButton_->SetTone(!enabled                    ? theme::Tone::Slate
+                         : destroys                  ? theme::Tone::Red
                          : uiText == UiText::Enhance ? theme::Tone::Blue
                                                      : theme::Tone::Green);
     mainButton_->SetLabel(Ui(uiText));
@@ -203,6 +205,36 @@ void MaterialPlate::InstanceEquipPlate(int unit, bool orbs) {
     }
     starObj->Show(rearty);
     SetOperations();
+}
+
+void MaterialPlate::InstanceFindPlate(const MaterialDataList& find) {
+    constexpr int kStoneRarityStep = 2;  // the three stones show as rarities 2 to 4
+    fixed_ = false;
+    shown_ = true;
+    orbFlg = find.IsOrb();
+    for (GameObject* control : {&mainButton_->Object(), &kyoukaButton_->Object(), &stoneButton_->Object(),
+                                &protectButton_->Object(), priceBlock_}) {
+        control->SetActive(false);
+    }
+    int dismantledFrom = kNone;
+    if (find.IsStone()) {
+        rearty = find.ID + kStoneRarityStep;
+        statBlock_->SetActive(false);
+        descriptionText_->Object().SetActive(false);
+        nameText_->SetText(Label(fmt::format("items.stone{}", find.ID)));
+        tile_->ShowPicture(theme::normalItemsAtlas(theme::Goods::EnhancementStone), rearty);
+        itemKindMark->sprite = {};
+    } else if (orbFlg) {
+        DrawOrbLook(find.ToOrb());
+        dismantledFrom = Saved::AutoOrbSellRarity();
+    } else {
+        DrawItemLook(find.ToItem(), false, false);
+        dismantledFrom = Saved::AutoItemSellRarity();
+    }
+    const bool dismantled = !find.IsStone() && rearty <= dismantledFrom;
+    equipeMark->SetActive(dismantled);
+    if (dismantled) equipeMarkText_->SetText(Ui(UiText::Dismantled));
+    starObj->Show(rearty);
 }
 
 void MaterialPlate::SetParamText(int num, int value, bool compare) {

@@ -81,7 +81,8 @@ void UnitIcon::ShowItemIcon(int type, int index) {
                 ShowSheet(UiText::InUseByAnotherDeck);
             }
             leaderMark_->SetActive(place == 0);
-            SetCheckMark(place != UnitDataList::kFree && place != UnitDataList::kInOtherArenaDeck);
+            // A unit of another arena deck is taken too, and marked so beside its notice.
+            SetCheckMark(place != UnitDataList::kFree);
             if (GlobalParam::playerNum >= GlobalParam::kPartySize && place == UnitDataList::kFree) {
                 ShowSheet(kNone);
             }

@@ -71,12 +71,12 @@ private:
         icon.equipButton_ =
             &theme::AddButton(buttons, Box::Column(0, 2, 14), Ui(UiText::Equip),
                               fmt::format("GiarIcon.EquipeButton:{}", gear), [&icon] { icon.EquipeButton(); });
-        theme::AddButton(
+        icon.kyoukaButton_ = &theme::AddButton(
             buttons, Box::Column(1, 2, 14), Ui(UiText::Enhance), fmt::format("GiarIcon.KyoukaButton:{}", gear),
             [&icon] { icon.KyoukaButton(); }, theme::Tone::Gold);
 
-        // The picture goes dark, and the level gives way to what opens the gear. The buttons stay, so that a press
-        // says why the gear is shut.
+        // The picture goes dark, and the level gives way to what opens the gear. The buttons step back but stay, so
+        // that a press says why the gear is shut.
         GameObject& lock =
             ui::AddPanel(picture, Box::Fill(), {theme::kNight.WithAlpha(0.75f), theme::kNight.WithAlpha(0.75f), 22});
         ui::AddImage(lock, Box::Center(0, 0, 100, 100), "Ui/Lock");
