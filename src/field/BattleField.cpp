@@ -32,8 +32,9 @@ constexpr float kGutterTop = -0.3f;
 constexpr float kLostTop = -1.2f, kLostBottom = -1.7f;
 constexpr float kGroundTop = -1.7f;
 constexpr float kOutskirts = 8;
-// Taps land on a sheet over the front of the shelf, and the shot starts half a unit above.
-constexpr Block kTouchArea = Block::Between({-3.6f, 0.34f, -1.28f}, {-0.6f, 0.36f, 1.28f});
+// Taps land on a sheet over all of the shelf in view, from before its front edge to the wall behind the bar, and the
+// shot starts half a unit above.
+constexpr Block kTouchArea = Block::Between({-3.6f, 0.34f, -1.28f}, {kBackWallX, 0.36f, 1.28f});
 
 // The start layout: rows of 9 from the front edge, every other one half a coin to the side.
 constexpr int kStartRows = 8;
