@@ -74,6 +74,7 @@ private:
         icon.kyoukaButton_ = &theme::AddButton(
             buttons, Box::Column(1, 2, 14), Ui(UiText::Enhance), fmt::format("GiarIcon.KyoukaButton:{}", gear),
             [&icon] { icon.KyoukaButton(); }, theme::Tone::Gold);
+        theme::FitColumns({icon.equipButton_, icon.kyoukaButton_}, 14);
 
         // The picture goes dark, and the level gives way to what opens the gear. The buttons step back but stay, so
         // that a press says why the gear is shut.
