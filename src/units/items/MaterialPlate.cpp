@@ -36,6 +36,12 @@ constexpr int kKindAccessory = 5;
 constexpr int kFirstRareStoneRarity = 4;
 constexpr Color kDimmed{0.5f, 0.5f, 0.5f, 1};
 
+// The name and figures between the picture and the buttons, or out to the edge where a plate has no buttons.
+constexpr float kButtonsWidth = 340;
+Box MiddleBox(bool buttons) {
+    return Box::Fill(228, 14, buttons ? kButtonsWidth + 26 : 24, 14);
+}
+
 // ATK, DEF and HP, grown by the strengthening count or as stored.
 std::array<int, 3> Stats(const ItemRecord& item, bool curve) {
     std::array stats = {item.ATK, item.DEF, item.HP};
@@ -216,6 +222,7 @@ void MaterialPlate::InstanceFindPlate(const MaterialDataList& find) {
                                 &protectButton_->Object(), priceBlock_}) {
         control->SetActive(false);
     }
+    middle_->SetBox(MiddleBox(false));
     int dismantledFrom = kNone;
     if (find.IsStone()) {
         rearty = find.ID + kStoneRarityStep;
@@ -359,7 +366,8 @@ MaterialPlate& MaterialPlate::Build(GameObject& cell, MaterialWindow* materialWi
     plate.equipeMark = &cell.AddChild(Box::BottomLeft(116, 76, 176, 48));
     plate.equipeMarkText_ = &theme::AddTag(*plate.equipeMark, Box::Fill(), {}, theme::kGood.Darker(0.4f));
 
-    GameObject& middle = cell.AddChild(Box::Fill(228, 14, 366, 14));
+    GameObject& middle = cell.AddChild(MiddleBox(true));
+    plate.middle_ = &middle;
     plate.nameText_ = &ui::AddText(middle, Box::TopBand(0, 60, 0), {}, theme::kHeading.Sized(42).Left().OneLine());
     plate.statBlock_ = &middle.AddChild(Box::Fill(0, 66, 0, 0));
     constexpr std::array kStats = {"ATK", "DEF", "HP"};
@@ -373,7 +381,7 @@ MaterialPlate& MaterialPlate::Build(GameObject& cell, MaterialWindow* materialWi
         &ui::AddText(*plate.statBlock_, Box::BottomBand(0, 38, 0), {}, theme::kCaption.Sized(30).Left().OneLine());
     plate.descriptionText_ = &ui::AddText(middle, Box::Fill(0, 66, 0, 0), {}, theme::kBody.Sized(38).Left().Top());
 
-    GameObject& right = cell.AddChild(Box::Right(-182, 0, 340, 242));
+    GameObject& right = cell.AddChild(Box::Right(-12 - kButtonsWidth / 2, 0, kButtonsWidth, 242));
     plate.mainButton_ = &AddButton(
         right, Box::BottomBand(0, 116, 0), {}, "MaterialPlate.Button", [&plate] { plate.Button(); },
         theme::Tone::Green);

@@ -77,6 +77,7 @@ private:
     ui::Image* itemKindMark = nullptr;
     theme::Stars* starObj = nullptr;
     ui::Text* nameText_ = nullptr;
+    GameObject* middle_ = nullptr;
     GameObject* statBlock_ = nullptr;
     std::array<ui::Text*, 3> statText_{};
     ui::Text* abilityText_ = nullptr;
