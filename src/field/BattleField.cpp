@@ -32,8 +32,9 @@ constexpr float kGutterTop = -0.3f;
 constexpr float kLostTop = -1.2f, kLostBottom = -1.7f;
 constexpr float kGroundTop = -1.7f;
 constexpr float kOutskirts = 8;
-// Taps land on a sheet over the front of the shelf, and the shot starts half a unit above.
-constexpr Block kTouchArea = Block::Between({-3.6f, 0.34f, -1.28f}, {-0.6f, 0.36f, 1.28f});
+// Taps land on a sheet over all of the shelf in view, from before its front edge to the wall behind the bar, and the
+// shot starts half a unit above.
+constexpr Block kTouchArea = Block::Between({-3.6f, 0.34f, -1.28f}, {kBackWallX, 0.36f, 1.28f});
 
 // The start layout: rows of 9 from the front edge, every other one half a coin to the side.
 constexpr int kStartRows = 8;
@@ -57,12 +58,13 @@ GameObject& Fixed(GameObject& parent, const char* name, const char* tag, const B
     return object;
 }
 
-GameObject& Trigger(GameObject& parent, const char* name, const Block& block, unsigned layer = 1) {
+GameObject& Trigger(GameObject& parent, const char* name, const Block& block, unsigned layer = 1,
+                    RigidBody::Kind kind = RigidBody::Kind::Trigger) {
     GameObject& object = parent.AddChild(name);
     object.position = block.centre;
     RigidBody::Properties properties;
     properties.layer = layer;
-    object.Add<RigidBody>(RigidBody::Kind::Trigger, Collider::Box(block.size), properties);
+    object.Add<RigidBody>(kind, Collider::Box(block.size), properties);
     return object;
 }
 
@@ -158,7 +160,7 @@ void BuildField(SettingManerger& hub) {
     AddCatchers(hub, root);
     AddSpawning(hub, root);
 
-    GameObject& touch = Trigger(root, "TouchArea", kTouchArea, FieldLayer::kTouch);
+    GameObject& touch = Trigger(root, "TouchArea", kTouchArea, FieldLayer::kTouch, RigidBody::Kind::Target);
     touch.tag = FieldTag::kTouchArea;
     hub.tachArea = touch;
     hub.coinShoter = root.AddChild("Shooter").Add<CoinShoter>();

@@ -125,6 +125,7 @@ TEST_F(BattleRunTest, TheFindsListShowsEachFindWithWhatItDoesAndWhatWentToTheBla
     battle.GetItem(0, 0, 0, true);  // dismantled on pick-up by the setting
     battle.GetItem(0, 1, 2, true);
     battle.GetOrb(0, 0, 1, true);  // accessories above rarity 0 are kept
+    battle.GetKyouaItem();
     GlobalParam::nextStep = STEP::GAMEOVER;
     ASSERT_TRUE(WaitUntil([this] { return CanPress("ResultWindow.ShowFinds"); }));
     Press("ResultWindow.ShowFinds");
@@ -135,6 +136,12 @@ TEST_F(BattleRunTest, TheFindsListShowsEachFindWithWhatItDoesAndWhatWentToTheBla
     const auto dismantled = std::ranges::count_if(
         ui::VisibleTexts(), [](const auto& shown) { return shown.text == LocaraizeText::Ui(UiText::Dismantled); });
     EXPECT_EQ(dismantled, 1);
+    const auto stoneDescriptions = std::ranges::count_if(ui::VisibleTexts(), [](const auto& shown) {
+        for (const char* id : {"items.stoneText0", "items.stoneText1", "items.stoneText2"})
+            if (shown.text == LocaraizeText::Label(id)) return true;
+        return false;
+    });
+    EXPECT_EQ(stoneDescriptions, 1) << "a strengthening stone says what it is for";
     Press("FindsWindow.CloseWindow");
     EXPECT_TRUE(CanPress("GameControoler.BackHomeButton:0"));
 }

@@ -91,4 +91,17 @@ TEST_F(Shooter, ATapShootsOnlyWhileTheGameRunsAtItsSpeed) {
     EXPECT_EQ(GlobalParam::instanceCoinNum, before + 1);
 }
 
+TEST_F(Shooter, EveryPartOfTheShelfInViewShoots) {
+    // From the front edge back to the wall behind the bar, whichever way the bar stands.
+    for (const float x : {-2.1f, -1.2f, -0.4f, 0.3f, 0.95f}) {
+        const int before = GlobalParam::instanceCoinNum;
+        game.Tap(OnScreen({x, 0.35f, 0.5f}));
+        EXPECT_EQ(GlobalParam::instanceCoinNum, before + 1) << "a tap at x " << x;
+    }
+    // The dais behind the wall, where the enemy stands, is no place to shoot from.
+    const int before = GlobalParam::instanceCoinNum;
+    game.Tap(OnScreen({1.6f, 0.7f, 0}));
+    EXPECT_EQ(GlobalParam::instanceCoinNum, before);
+}
+
 }  // namespace

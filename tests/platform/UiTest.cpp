@@ -137,7 +137,8 @@ TEST(TextLayout, WrapsShrinksAndOwnsUpToWhatDoesNotFit) {
         {"one two three", {400, 200}, 1, false, true}, {"one two three", {170, 200}, 2, false, true},
         {"one\ntwo", {400, 200}, 2, false, true},      {"あいうえおかきく", {170, 200}, 2, false, true},
         {"あいうえ。お", {170, 200}, 2, false, true},  {"Unbreakable", {170, 200}, 1, true, true},
-        {"Unbreakable", {60, 200}, 1, true, false},    {"\U0001F9D9", {400, 200}, 1, false, false},
+        {"ジェムショップ", {170, 200}, 1, true, true}, {"Unbreakable", {60, 200}, 1, true, false},
+        {"\U0001F9D9", {400, 200}, 1, false, false},
     };
     for (const auto& [text, box, lines, shrunk, fits] : cases) {
         const auto layout = ui::TextLayout::Of(text, {.size = 40}, box);
@@ -185,7 +186,7 @@ TEST(TextLayout, UnspacedLinesKeepWordsNumbersAndPunctuationTogether) {
         {"町のダンジョンへ", kSixWide, "町の|ダンジョンへ"},
         {"あいう１２３", kFourWide, "あいう|１２３"},
         {"あいう１，０００", kSixWide, "あいう|１，０００"},
-        {"ジェムショップ", kFourWide, "ジェム|ショップ"},
+        {"アイウエオカキクケコサシ", kFourWide, "アイウエ|オカキク|ケコサシ"},
         {"あいうえおかきく", kFourWide, "あいうえ|おかきく"},
         {"その先のダンジョン", kSixWide, "その先の|ダンジョン"},
         {"いつもの塔へ。", kSixWide, "いつもの塔|へ。"},

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <numeric>
+#include <vector>
 
 #include "battle/finds/FindsWindow.h"
 #include "battle/hud/GameView.h"
@@ -74,14 +75,22 @@ void ResultWindow::Fill(Kind kind) {
                                         Colored(GlobalParam::GetNum(gold), kValueColour), Label("result.finds"),
                                         Colored(static_cast<int64_t>(bag.size()), kValueColour), Label("result.damage"),
                                         Colored(GlobalParam::GetNum(damage), kValueColour)));
+    // The first few pieces of equipment found, side by side and centred, with no gap where a stone was.
+    std::vector<const MaterialDataList*> shown;
+    for (const MaterialDataList& find : bag) {
+        if (std::ssize(shown) == kPreviewTiles) break;
+        if (!find.IsStone()) shown.push_back(&find);
+    }
+    const float middle = (static_cast<float>(shown.size()) - 1) / 2;
     for (int i = 0; i < kPreviewTiles; ++i) {
         theme::Tile& tile = *preview_[kind][i];
-        tile.Object().SetActive(i < std::ssize(bag) && !bag[i].IsStone());
+        tile.Object().SetActive(i < std::ssize(shown));
         if (!tile.Object().IsActive()) continue;
-        if (bag[i].IsOrb()) {
-            tile.ShowOrb(bag[i].ID, bag[i].rearty);
+        tile.Object().SetBox(PreviewTileBox(static_cast<float>(i) - middle));
+        if (shown[i]->IsOrb()) {
+            tile.ShowOrb(shown[i]->ID, shown[i]->rearty);
         } else {
-            tile.ShowItem(bag[i].ID, bag[i].rearty);
+            tile.ShowItem(shown[i]->ID, shown[i]->rearty);
         }
     }
 }

@@ -48,6 +48,8 @@ private:
     std::array<ui::Text*, KindCount> summary_{};
     // The first finds, at a glance.
     static constexpr int kPreviewTiles = 5;
+    // A preview tile `fromMiddle` places left (negative) or right of the row's middle.
+    static Box PreviewTileBox(float fromMiddle) { return Box::Center(180 * fromMiddle, 0, 160, 160); }
     std::array<std::array<theme::Tile*, kPreviewTiles>, KindCount> preview_{};
     std::array<GameObject*, ExitButtonCount> nextFloorButton{};
     int shown_ = -1;

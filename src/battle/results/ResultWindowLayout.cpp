@@ -67,8 +67,7 @@ private:
         }
         GameObject& preview = body.AddChild(Box::TopBand(612, 170, 60));
         for (int i = 0; i < ResultWindow::kPreviewTiles; ++i) {
-            const float x = 180.f * (static_cast<float>(i) - (ResultWindow::kPreviewTiles - 1) / 2.f);
-            result_.preview_[kind][i] = &theme::AddTile(preview, Box::Center(x, 0, 160, 160));
+            result_.preview_[kind][i] = &theme::AddTile(preview, ResultWindow::PreviewTileBox(0));
         }
         window.root.SetActive(false);
         exits_ = &body.AddChild(Box::BottomBand(50, 160, 60));

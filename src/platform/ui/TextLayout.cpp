@@ -34,7 +34,8 @@ bool IsWideDigit(char32_t code) {
     return code >= U'０' && code <= U'９';
 }
 
-// A break inside a katakana word or a number is taken only where the line offers no other.
+// Inside a katakana word or a number a line breaks only when nothing else, not even the smallest size, makes the text
+// fit.
 enum class Chance { Never, Reluctant, Free };
 
 Chance BreakBefore(const std::vector<Letter>& letters, size_t i) {
@@ -64,7 +65,7 @@ struct Paragraphs {
     }
 
     // A word that is wider than the limit sticks out: shrinking reads better than breaking it.
-    std::vector<Line> Break(float limit) const {
+    std::vector<Line> Break(float limit, bool splitsWords) const {
         std::vector<Line> lines;
         size_t begin = 0, lastFree = 0, lastReluctant = 0;
         float width = 0;
@@ -81,7 +82,7 @@ struct Paragraphs {
                 if (chance == Chance::Reluctant) lastReluctant = i;
             }
             width += advances[i];
-            const size_t at = lastFree > begin ? lastFree : lastReluctant;
+            const size_t at = lastFree > begin ? lastFree : splitsWords ? lastReluctant : begin;
             if (width > limit && letters[i].code != ' ' && at > begin) {
                 lines.push_back(Trimmed(begin, at));
                 begin = at;
@@ -107,15 +108,19 @@ TextLayout TextLayout::Of(std::string_view text, const TextStyle& style, Vec2 bo
         hasAllGlyphs = hasAllGlyphs && (letter.code == '\n' || Font::HasGlyph(letter.code));
     }
 
-    TextLayout layout{.size = style.size};
+    TextLayout layout;
     std::vector<Line> lines;
-    while (true) {
-        lines = source.Break(style.wraps ? (box.x + kSlack) / layout.size : INFINITY);
-        layout.extent = layout.size * Vec2(std::ranges::max(lines, {}, &Line::width).width,
-                                           kLineHeight + kLineStep * (lines.size() - 1));
-        layout.fits = layout.extent.x <= box.x + 2 * kSlack && layout.extent.y <= box.y + kSlack;
-        if (layout.fits || layout.size <= TextStyle::kSmallestSize) break;
-        layout.size = std::max(std::floor(layout.size * kShrinkStep), TextStyle::kSmallestSize);
+    for (const bool splitsWords : {false, true}) {
+        layout.size = style.size;
+        while (true) {
+            lines = source.Break(style.wraps ? (box.x + kSlack) / layout.size : INFINITY, splitsWords);
+            layout.extent = layout.size * Vec2(std::ranges::max(lines, {}, &Line::width).width,
+                                               kLineHeight + kLineStep * (lines.size() - 1));
+            layout.fits = layout.extent.x <= box.x + 2 * kSlack && layout.extent.y <= box.y + kSlack;
+            if (layout.fits || layout.size <= TextStyle::kSmallestSize) break;
+            layout.size = std::max(std::floor(layout.size * kShrinkStep), TextStyle::kSmallestSize);
+        }
+        if (layout.fits) break;
     }
     layout.fits = layout.fits && hasAllGlyphs;
 

@@ -30,6 +30,7 @@
 #include "units/detail/SkillDetealWindow.h"
 #include "units/items/MaterialWindow.h"
 #include "units/list/UnitListWindow.h"
+#include "units/orbs/OrbEuipeWidow.h"
 #include "units/orbs/OrbWindow.h"
 #include "units/special/SpecialWindow.h"
 
@@ -91,10 +92,19 @@ void WeaponLevelUpWindow::ShowUnitWindow(int unit, int mode) {
     if (viewOnly) return;
     const bool linkOpen = Saved::GuideSeen(GuideId::AutoMode);
     skillLinkButton->SetActive(linkOpen);
+    orbOverviewButton_->SetActive(orbObj->IsActive());
+    ArrangeFoot();
     if (linkOpen && Home().ShowGuideOnce(GuideId::SkillLink)) MainWindowLock() = true;
     const bool linked = Saved::SkillLink(unit) != kNone;
     skillLinkButton->SetLabel(LocaraizeText::Ui(linked ? UiText::SkillLinking : UiText::SkillLink));
     skillLinkButton->SetChosen(linked);
+}
+
+void WeaponLevelUpWindow::ArrangeFoot() {
+    constexpr float kGap = 16;
+    std::vector<theme::Button*> shown;
+    std::ranges::copy_if(footButtons_, std::back_inserter(shown), [](theme::Button* b) { return b->IsActive(); });
+    for (int i = 0; i < std::ssize(shown); ++i) shown[i]->Object().SetBox(Box::Column(i, std::ssize(shown), kGap));
 }
 
 void WeaponLevelUpWindow::ShowPicture() {
@@ -286,6 +296,11 @@ void WeaponLevelUpWindow::OpenSkillLinkWindow() {
     Home().TogijyouuUnitListWindow->SetActive(false);
     Sound(Sfx::Button);
     Home().unitListWindow->OpenWindow(UnitListWindow::kSkillLink);
+}
+
+void WeaponLevelUpWindow::OpenOrbOverview() {
+    Sound(Sfx::Button);
+    orbEquipeWindow->OpenOrbEquipeWindow(unitID);
 }
 
 void WeaponLevelUpWindow::OpenSpecialWindow() {

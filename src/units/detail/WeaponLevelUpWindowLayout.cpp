@@ -8,6 +8,7 @@
 #include "units/detail/AbirtyPlate.h"
 #include "units/detail/SkillDetealWindow.h"
 #include "units/detail/WeaponLevelUpWindow.h"
+#include "units/orbs/OrbEuipeWidow.h"
 #include "units/special/SpecialWindow.h"
 
 using LocaraizeText::Label;
@@ -46,6 +47,7 @@ public:
         AddMilestones();
         AddSkillWindow(canvas);
         w_.specialWindow = SpecialWindow::Build(canvas, [&w = w_] { w.CloseSpecialWindow(); });
+        w_.orbEquipeWindow = OrbEuipeWidow::Build(canvas);
     }
 
 private:
@@ -179,13 +181,17 @@ private:
         view.SetContentHeight(w_.abirtyPlates.size() * (kPlateHeight + 8) + 8);
 
         GameObject& buttons = Hideable(body_.AddChild(Box::BottomBand(8, 124, 8)));
-        const int count = App::IsDebug() ? 2 : 1;
-        w_.skillLinkButton = &AddButton(buttons, Box::Column(0, count, 16), Ui(UiText::SkillLink),
-                                        "OpenSkillLinkWindow", [](WeaponLevelUpWindow& w) { w.OpenSkillLinkWindow(); });
+        w_.skillLinkButton = &AddButton(buttons, Box::Fill(), Ui(UiText::SkillLink), "OpenSkillLinkWindow",
+                                        [](WeaponLevelUpWindow& w) { w.OpenSkillLinkWindow(); });
         w_.skillLinkButton->SetIcon("Ui/Link");
+        w_.orbOverviewButton_ = &AddButton(buttons, Box::Fill(), Label("orbs.open"), "OpenOrbOverview",
+                                           [](WeaponLevelUpWindow& w) { w.OpenOrbOverview(); });
+        w_.orbOverviewButton_->SetIcon("Ui/Kind_5");
+        w_.footButtons_ = {w_.skillLinkButton, w_.orbOverviewButton_};
         if (App::IsDebug()) {
-            AddButton(buttons, Box::Column(1, count, 16), Label("units.specialPowers"), "OpenSpecialWindow",
-                      [](WeaponLevelUpWindow& w) { w.OpenSpecialWindow(); });
+            w_.footButtons_.push_back(&AddButton(buttons, Box::Fill(), Label("units.specialPowers"),
+                                                 "OpenSpecialWindow",
+                                                 [](WeaponLevelUpWindow& w) { w.OpenSpecialWindow(); }));
         }
     }
 

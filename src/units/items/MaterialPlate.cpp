@@ -35,12 +35,9 @@ using LocaraizeText::Ui;
 constexpr int kKindAccessory = 5;
 constexpr int kFirstRareStoneRarity = 4;
 constexpr Color kDimmed{0.5f, 0.5f, 0.5f, 1};
-
-// The name and figures between the picture and the buttons, or out to the edge where a plate has no buttons.
-constexpr float kButtonsWidth = 340;
-Box MiddleBox(bool buttons) {
-    return Box::Fill(228, 14, buttons ? kButtonsWidth + 26 : 24, 14);
-}
+// The words between the picture and the buttons.
+constexpr float kMiddleLeft = 228;
+constexpr float kButtonsWidth = 366;
 
 // ATK, DEF and HP, grown by the strengthening count or as stored.
 std::array<int, 3> Stats(const ItemRecord& item, bool curve) {
@@ -222,12 +219,14 @@ void MaterialPlate::InstanceFindPlate(const MaterialDataList& find) {
                                 &protectButton_->Object(), priceBlock_}) {
         control->SetActive(false);
     }
-    middle_->SetBox(MiddleBox(false));
+    // Nothing here is pressed: the words take the buttons' room.
+    middle_->SetBox(Box::Fill(kMiddleLeft, 14, 24, 14));
     int dismantledFrom = kNone;
     if (find.IsStone()) {
         rearty = find.ID + kStoneRarityStep;
         statBlock_->SetActive(false);
-        descriptionText_->Object().SetActive(false);
+        descriptionText_->Object().SetActive(true);
+        descriptionText_->SetText(Label(fmt::format("items.stoneText{}", find.ID)));
         nameText_->SetText(Label(fmt::format("items.stone{}", find.ID)));
         tile_->ShowPicture(theme::normalItemsAtlas(theme::Goods::EnhancementStone), rearty);
         itemKindMark->sprite = {};
@@ -366,7 +365,7 @@ MaterialPlate& MaterialPlate::Build(GameObject& cell, MaterialWindow* materialWi
     plate.equipeMark = &cell.AddChild(Box::BottomLeft(116, 76, 176, 48));
     plate.equipeMarkText_ = &theme::AddTag(*plate.equipeMark, Box::Fill(), {}, theme::kGood.Darker(0.4f));
 
-    GameObject& middle = cell.AddChild(MiddleBox(true));
+    GameObject& middle = cell.AddChild(Box::Fill(kMiddleLeft, 14, kButtonsWidth, 14));
     plate.middle_ = &middle;
     plate.nameText_ = &ui::AddText(middle, Box::TopBand(0, 60, 0), {}, theme::kHeading.Sized(42).Left().OneLine());
     plate.statBlock_ = &middle.AddChild(Box::Fill(0, 66, 0, 0));
@@ -381,7 +380,7 @@ MaterialPlate& MaterialPlate::Build(GameObject& cell, MaterialWindow* materialWi
         &ui::AddText(*plate.statBlock_, Box::BottomBand(0, 38, 0), {}, theme::kCaption.Sized(30).Left().OneLine());
     plate.descriptionText_ = &ui::AddText(middle, Box::Fill(0, 66, 0, 0), {}, theme::kBody.Sized(38).Left().Top());
 
-    GameObject& right = cell.AddChild(Box::Right(-12 - kButtonsWidth / 2, 0, kButtonsWidth, 242));
+    GameObject& right = cell.AddChild(Box::Right(-182, 0, 340, 242));
     plate.mainButton_ = &AddButton(
         right, Box::BottomBand(0, 116, 0), {}, "MaterialPlate.Button", [&plate] { plate.Button(); },
         theme::Tone::Green);

@@ -76,6 +76,7 @@ private:
     theme::Tile* tile_ = nullptr;
     ui::Image* itemKindMark = nullptr;
     theme::Stars* starObj = nullptr;
+    GameObject* middle_ = nullptr;
     ui::Text* nameText_ = nullptr;
     GameObject* middle_ = nullptr;
     GameObject* statBlock_ = nullptr;

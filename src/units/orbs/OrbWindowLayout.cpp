@@ -46,6 +46,8 @@ public:
         theme::Button& sort = theme::AddButton(
             row, Box::Column(0, 2, 14), {}, "OrbWindow.SortButton", [&w = w_] { w.SortButton(); }, theme::Tone::Slate);
         w_.sortText = &sort.Label();
+        w_.sortText->SetText(Label("items.orbSort0"));
+        sort.SetIcon("Ui/Sort");
         if (framed) {
             w_.parkChangeButton = &theme::AddButton(row, Box::Column(1, 2, 14), {}, "OrbWindow.WindowModeChangeButton",
                                                     [&w = w_] { w.WindowModeChangeButton(); });

@@ -122,7 +122,7 @@ void GiaKyoukaWindow::DoButton() {
         case Gears::StrengthenOutcome::LevelUp: toast.ShowArrart(Alert::GearLevelUp); break;
         case Gears::StrengthenOutcome::NewGearUnlocked: toast.ShowArrart(Alert::NewGearUnlocked); break;
     }
-    Play(Sfx::LevelUp);
+    // The toast sounds the step: a level up, or the fanfare of a new gear.
     SetActive(false);
     if (onStrengthened) onStrengthened();
 }
