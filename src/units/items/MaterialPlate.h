@@ -78,7 +78,6 @@ private:
     theme::Stars* starObj = nullptr;
     GameObject* middle_ = nullptr;
     ui::Text* nameText_ = nullptr;
-    GameObject* middle_ = nullptr;
     GameObject* statBlock_ = nullptr;
     std::array<ui::Text*, 3> statText_{};
     ui::Text* abilityText_ = nullptr;
