@@ -25,9 +25,12 @@ public:
 
     void AddHeader(GameObject& body) {
         GameObject& row = body.AddChild(Box::TopBand(0, 100), "Header");
-        w_.totalLEvelText =
-            &theme::AddValueRow(row, {{0, 0}, {0.58f, 1}, {-10, 0}, {-20, 0}}, Ui(UiText::BlacksmithLevel));
-        w_.equipeNum = &theme::AddValueRow(row, {{0.58f, 0}, {1, 1}, {10, 0}, {-20, 0}}, Ui(UiText::Equipped));
+        // The figures are short, so the captions get most of each row.
+        constexpr float kCaptionShare = 0.72f;
+        w_.totalLEvelText = &theme::AddValueRow(row, {{0, 0}, {0.58f, 1}, {-10, 0}, {-20, 0}},
+                                                Ui(UiText::BlacksmithLevel), {}, kCaptionShare);
+        w_.equipeNum =
+            &theme::AddValueRow(row, {{0.58f, 0}, {1, 1}, {10, 0}, {-20, 0}}, Ui(UiText::Equipped), {}, kCaptionShare);
 
         GameObject& decks = body.AddChild(Box::TopBand(116, 120), "Decks");
         for (int deck = 0; deck < Gears::kDecks; ++deck) {
