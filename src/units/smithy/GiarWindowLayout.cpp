@@ -25,9 +25,12 @@ public:
 
     void AddHeader(GameObject& body) {
         GameObject& row = body.AddChild(Box::TopBand(0, 100), "Header");
-        w_.totalLEvelText =
-            &theme::AddValueRow(row, {{0, 0}, {0.58f, 1}, {-10, 0}, {-20, 0}}, Ui(UiText::BlacksmithLevel));
-        w_.equipeNum = &theme::AddValueRow(row, {{0.58f, 0}, {1, 1}, {10, 0}, {-20, 0}}, Ui(UiText::Equipped));
+        // The figures are short, so the captions get most of each row.
+        constexpr float kCaptionShare = 0.72f;
+        w_.totalLEvelText = &theme::AddValueRow(row, {{0, 0}, {0.58f, 1}, {-10, 0}, {-20, 0}},
+                                                Ui(UiText::BlacksmithLevel), {}, kCaptionShare);
+        w_.equipeNum =
+            &theme::AddValueRow(row, {{0.58f, 0}, {1, 1}, {10, 0}, {-20, 0}}, Ui(UiText::Equipped), {}, kCaptionShare);
 
         GameObject& decks = body.AddChild(Box::TopBand(116, 120), "Decks");
         for (int deck = 0; deck < Gears::kDecks; ++deck) {
@@ -74,6 +77,7 @@ private:
         icon.kyoukaButton_ = &theme::AddButton(
             buttons, Box::Column(1, 2, 14), Ui(UiText::Enhance), fmt::format("GiarIcon.KyoukaButton:{}", gear),
             [&icon] { icon.KyoukaButton(); }, theme::Tone::Gold);
+        theme::FitColumns({icon.equipButton_, icon.kyoukaButton_}, 14);
 
         // The picture goes dark, and the level gives way to what opens the gear. The buttons step back but stay, so
         // that a press says why the gear is shut.
