@@ -58,12 +58,13 @@ GameObject& Fixed(GameObject& parent, const char* name, const char* tag, const B
     return object;
 }
 
-GameObject& Trigger(GameObject& parent, const char* name, const Block& block, unsigned layer = 1) {
+GameObject& Trigger(GameObject& parent, const char* name, const Block& block, unsigned layer = 1,
+                    RigidBody::Kind kind = RigidBody::Kind::Trigger) {
     GameObject& object = parent.AddChild(name);
     object.position = block.centre;
     RigidBody::Properties properties;
     properties.layer = layer;
-    object.Add<RigidBody>(RigidBody::Kind::Trigger, Collider::Box(block.size), properties);
+    object.Add<RigidBody>(kind, Collider::Box(block.size), properties);
     return object;
 }
 
@@ -159,7 +160,7 @@ void BuildField(SettingManerger& hub) {
     AddCatchers(hub, root);
     AddSpawning(hub, root);
 
-    GameObject& touch = Trigger(root, "TouchArea", kTouchArea, FieldLayer::kTouch);
+    GameObject& touch = Trigger(root, "TouchArea", kTouchArea, FieldLayer::kTouch, RigidBody::Kind::Target);
     touch.tag = FieldTag::kTouchArea;
     hub.tachArea = touch;
     hub.coinShoter = root.AddChild("Shooter").Add<CoinShoter>();

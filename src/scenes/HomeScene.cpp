@@ -63,7 +63,6 @@ void BuildHomeScene() {
     home.guildMissiontWindow = MissiontWindowControoler::BuildInto(*tavern.missionPlate);
     home.gatyaControoler = tavern;
     hub.aDController->adMovieButton[1] = tavern.adMovieButton;
-    hub.aDController->adMovieButton[1] = tavern.adMovieButton;
     home.unitGatyaWindow = UnitGatyaWindow::Build(windows, [&home] { home.CloseDoorRecruiting(); });
     home.pickUpCharaWindow = PickUpCharaWindow::Build(windows, [&home] { home.ClosePickUpWindwWindow(); });
     home.getItemEffectWindow = tavern.getItemEffectWindow =

@@ -125,6 +125,10 @@ int AutoItemSellRarity() {
     return InRange(Key::AutoItemSellRearty, kNone, kHighestAutoSellRarity, kNone);
 }
 
+int AutoOrbSellRarity() {
+    return InRange(Key::AutoOrbSellRearty, kNone, ItemRecord::kMaxRarity, 0);  // accessories share the rarities
+}
+
 bool HasClearedAFloor() {
     return InRange(Key::LastClearArea, 0, kHighestFloor, kNone) != kNone;
 }

@@ -31,6 +31,7 @@ int Language(int fallback);
 inline constexpr float kFullVolume = 100;
 float Volume(std::string_view key);
 int AutoItemSellRarity();  // kNone keeps every find
+int AutoOrbSellRarity();   // the same for accessories; nothing sets it, so rarity 0 goes
 
 // Progress. The tower has no top; kHighestFloor is far beyond where any party survives.
 inline constexpr int kHighestFloor = 99'999;

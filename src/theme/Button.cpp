@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/Ui.h"
 #include "theme/Surfaces.h"
 #include "theme/Type.h"
@@ -12,6 +14,18 @@ namespace {
 
 constexpr float kRadius = 28;
 constexpr float kLip = 9;
+constexpr float kFaceInset = 3;
+constexpr float kPadding = 14;
+constexpr float kIconGap = 8;
+
+float IconSide(const GameObject& button) {
+    return std::min(button.ActualSize().y * 0.62f, 96.f);
+}
+
+float WidthOf(std::string_view text, const ui::TextStyle& style) {
+    constexpr float kUnbounded = 1e6f;
+    return ui::TextLayout::Of(text, style, Vec2(kUnbounded)).extent.x;
+}
 
 // In the order of Tone.
 constexpr std::array kToneColors = {Color::Hex(0xf0a524), Color::Hex(0x3d72d6), Color::Hex(0x35a65a),
@@ -54,11 +68,26 @@ Button& Button::SetIcon(Sprite icon) {
 }
 
 void Button::Arrange() {
-    constexpr float kPadding = 14;
-    const float side = std::min(Object().ActualSize().y * 0.62f, 96.f);
+    const float side = IconSide(Object());
     const bool both = icon_->sprite && !label_->GetText().empty();
     icon_->Object().SetBox(both ? Box::Left(kPadding + side / 2 + 4, 0, side, side) : Box::Fill(kPadding));
-    label_->Object().SetBox(Box::Fill(both ? kPadding + side + 8 : kPadding, 4, kPadding, 4));
+    label_->Object().SetBox(Box::Fill(both ? kPadding + side + kIconGap : kPadding, 4, kPadding, 4));
+}
+
+Button::Width Button::Needs(std::string_view label) const {
+    const float frame = 2 * (kFaceInset + kPadding) + (icon_->sprite ? IconSide(Object()) + kIconGap : 0);
+    if (label.empty()) return {frame, frame};
+    const ui::TextStyle& style = label_->Style();
+    float widestWord = 0;
+    for (const auto word : std::views::split(label, ' ')) {
+        for (const auto line : std::views::split(word, '\n'))
+            widestWord = std::max(widestWord, WidthOf(std::string_view(line.begin(), line.end()), style));
+    }
+    return {frame + WidthOf(label, style), frame + widestWord};
+}
+
+Button::Width Button::Needs() const {
+    return Needs(label_->GetText());
 }
 
 Button& AddButton(GameObject& parent, const Box& box, std::string_view label, std::string operation,
@@ -86,7 +115,9 @@ ui::Button& AddMenuButton(GameObject& parent, const Box& box, Sprite icon, std::
     plate.radius = 36;
     ui::AddPanel(button, Box::Fill(6, 14, 6, 4), plate);
     ui::AddImage(button, Box::Fill(10, -4, 10, 44), icon);
-    ui::AddText(button, Box::BottomBand(16, 48, 10), caption, kOverScene.Sized(36).OneLine());
+    // The outlined caption may reach a little past the plate, so that a long word keeps its size.
+    constexpr float kCaptionOverhang = 14;
+    ui::AddText(button, Box::BottomBand(16, 48, -kCaptionOverhang), caption, kOverScene.Sized(36).OneLine());
     return button;
 }
 

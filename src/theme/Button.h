@@ -24,6 +24,14 @@ public:
 
     ui::Text& Label() const { return *label_; }
 
+    // How wide the button must be to show `label` at its full type size: on one line, or broken only between words.
+    struct Width {
+        float oneLine;
+        float widestWord;
+    };
+    Width Needs(std::string_view label) const;
+    Width Needs() const;
+
 private:
     friend Button& AddButton(GameObject&, const Box&, std::string_view, std::string, std::function<void()>, Tone);
 

@@ -28,10 +28,11 @@ ui::Text& AddChip(GameObject& parent, const Box& box, Sprite icon, std::string_v
                        kNumber.Sized(height * 0.58f).Outlined(3).Right());
 }
 
-ui::Text& AddValueRow(GameObject& parent, const Box& box, std::string_view caption, std::string_view value) {
+ui::Text& AddValueRow(GameObject& parent, const Box& box, std::string_view caption, std::string_view value,
+                      float captionShare) {
     GameObject& row = ui::AddPanel(parent, box, kWell);
-    ui::AddText(row, {{0, 0}, {0.5f, 1}, {12, 0}, {-24, 0}}, caption, kCaption.Left());
-    return ui::AddText(row, {{0.5f, 0}, {1, 1}, {-12, 0}, {-24, 0}}, value, kBody.Right().OneLine());
+    ui::AddText(row, {{0, 0}, {captionShare, 1}, {12, 0}, {-24, 0}}, caption, kCaption.Left());
+    return ui::AddText(row, {{captionShare, 0}, {1, 1}, {-12, 0}, {-24, 0}}, value, kBody.Right().OneLine());
 }
 
 ui::Text& AddTag(GameObject& parent, const Box& box, std::string_view text, Color color) {

@@ -15,7 +15,8 @@ ui::PanelStyle BarFill(Color color);
 ui::Text& AddChip(GameObject& parent, const Box& box, Sprite icon, std::string_view text = {});
 
 // A caption at the left and a value at the right. Returns the value.
-ui::Text& AddValueRow(GameObject& parent, const Box& box, std::string_view caption, std::string_view value = {});
+ui::Text& AddValueRow(GameObject& parent, const Box& box, std::string_view caption, std::string_view value = {},
+                      float captionShare = 0.5f);
 
 // A word on a small coloured pill: "NEW", "Leader".
 ui::Text& AddTag(GameObject& parent, const Box& box, std::string_view text, Color color);

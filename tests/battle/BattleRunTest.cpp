@@ -1,10 +1,13 @@
+#include "battle/combat/BattleFanction.h"
 #include "data/ids/LeaderSkillType.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/Prefs.h"
 #include "state/SaveKeys.h"
 #include "state/Saved.h"
+#include "state/hub/CallSinglton.h"
 #include "state/records/Inventory.h"
 #include "state/records/MaterialDataList.h"
+#include "state/text/LocaraizeText.h"
 #include "support/GameTest.h"
 #include "support/Saves.h"
 
@@ -113,6 +116,34 @@ TEST_F(BattleRunTest, ADefeatOffersNoNextFloorAndLeadsHome) {
     Press("FindsWindow.CloseWindow");
     Press("GameControoler.BackHomeButton:0");
     EXPECT_TRUE(WaitUntil([] { return Scene::Name() == "Home"; }));
+}
+
+TEST_F(BattleRunTest, TheFindsListShowsEachFindWithWhatItDoesAndWhatWentToTheBlacksmith) {
+    StartRun();
+    Prefs::SetInt(Key::AutoItemSellRearty, 0);
+    BattleFanction& battle = *Hub().battleFanction;
+    battle.GetItem(0, 0, 0, true);  // dismantled on pick-up by the setting
+    battle.GetItem(0, 1, 2, true);
+    battle.GetOrb(0, 0, 1, true);  // accessories above rarity 0 are kept
+    battle.GetKyouaItem();
+    GlobalParam::nextStep = STEP::GAMEOVER;
+    ASSERT_TRUE(WaitUntil([this] { return CanPress("ResultWindow.ShowFinds"); }));
+    Press("ResultWindow.ShowFinds");
+    EXPECT_TRUE(Shows(LocaraizeText::ItemName(0)));
+    EXPECT_TRUE(Shows(LocaraizeText::ItemName(1)));
+    EXPECT_TRUE(Shows(LocaraizeText::OrbName(0)));
+    EXPECT_TRUE(Shows("ATK"));
+    const auto dismantled = std::ranges::count_if(
+        ui::VisibleTexts(), [](const auto& shown) { return shown.text == LocaraizeText::Ui(UiText::Dismantled); });
+    EXPECT_EQ(dismantled, 1);
+    const auto stoneDescriptions = std::ranges::count_if(ui::VisibleTexts(), [](const auto& shown) {
+        for (const char* id : {"items.stoneText0", "items.stoneText1", "items.stoneText2"})
+            if (shown.text == LocaraizeText::Label(id)) return true;
+        return false;
+    });
+    EXPECT_EQ(stoneDescriptions, 1) << "a strengthening stone says what it is for";
+    Press("FindsWindow.CloseWindow");
+    EXPECT_TRUE(CanPress("GameControoler.BackHomeButton:0"));
 }
 
 TEST_F(BattleRunTest, TheResultCountsWhatFallsInAfterTheEnd) {

@@ -49,17 +49,22 @@ TEST_F(Damage, TheEnemysBarrierTakesItsShareFirst) {
 }
 
 TEST_F(Damage, HealsGrowWithTheLeaderAndShrinkUnderTheEnemysCuts) {
-    GP::leaderSkillParam[LeaderSkillType::HealBoost] = 20;
     const struct {
-        int party, enemy;
+        int leader, party, enemy;
         int64_t healed;
-    } cases[] = {{10, 0, 132}, {0, -30, 84}, {0, 0, 120}};
+    } cases[] = {
+        {20, 10, 0, 132}, {20, 0, -30, 84}, {20, 0, 0, 120},
+        {29, 0, 0, 129},  // whole percentages come out whole, as 0.29 x 100 in floating point would not
+        {0, 57, 0, 157},
+    };
     for (const auto& c : cases) {
+        GP::leaderSkillParam[LeaderSkillType::HealBoost] = c.leader;
         GP::DoSkillParam[SkillType::HealChange] = {c.party, c.enemy};
         GP::PlayerHP = 1000;
         Battle().DoHeal(true, 100, false);
-        EXPECT_EQ(GP::PlayerHP, 1000 + c.healed);
+        EXPECT_EQ(GP::PlayerHP, 1000 + c.healed) << c.leader << " " << c.party;
     }
+    GP::leaderSkillParam[LeaderSkillType::HealBoost] = 20;
     GP::PlayerHP = GP::PlayerMaxHP - 1;
     Battle().DoHeal(true, 100, false);
     EXPECT_EQ(GP::PlayerHP, GP::PlayerMaxHP);

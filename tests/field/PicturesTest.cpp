@@ -12,8 +12,11 @@
 #include "data/ids/MaterialKind.h"
 #include "data/ids/ObjectId.h"
 #include "data/ids/Status.h"
+#include "field/look/BuildingLook.h"
 #include "field/look/Effects.h"
+#include "field/look/ObjectLook.h"
 #include "platform/core/Log.h"
+#include "platform/render/world/MeshRenderer.h"
 #include "platform/render/world/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "state/hub/CallSinglton.h"
@@ -86,7 +89,6 @@ TEST_F(Pictures, EveryPusherPictureAndMarkIsDrawn) {
     std::vector<std::string> paths;
     for (int gear = 0; gear < GiarData.Rows(); ++gear) paths.push_back(fmt::format("Gear/Gear_{}", gear));
     for (int symbol = 0; symbol < SlotData.Rows(); ++symbol) paths.push_back(fmt::format("Slot/Slot_{}", symbol));
-    for (int object = 0; object < ObjectId::Count; ++object) paths.push_back(fmt::format("Object/Object_{}", object));
     for (int kind = 0; kind < MaterialKind::Count; ++kind) paths.push_back(theme::sozaiSprite(kind).Path());
     for (int goods = theme::Goods::Gold; goods <= theme::Goods::TreasuryTicket; ++goods) {
         paths.push_back(theme::normalItemsAtlas(goods).Path());
@@ -97,6 +99,33 @@ TEST_F(Pictures, EveryPusherPictureAndMarkIsDrawn) {
     for (int rarity = 0; rarity < kUnitRarities; ++rarity) paths.push_back(theme::unitFlame(rarity).Path());
     for (const std::string& path : paths) EXPECT_TRUE(!path.empty() && Sprite::Find(path)) << path;
     EXPECT_EQ(std::set<std::string>(paths.begin(), paths.end()).size(), paths.size()) << "two ids share a picture";
+}
+
+// The coins carry their pictures on their faces; the other objects are known by their shapes.
+TEST_F(Pictures, EveryCoinOnTheShelfShowsItsFace) {
+    int faces = 0;
+    for (int object = 0; object < ObjectId::Count; ++object) {
+        GameObject& shown = GameObject::Create();
+        ObjectLook::Dress(shown, object);
+        for (GameObject* part : shown.Children()) {
+            const auto* renderer = part->Get<MeshRenderer>();
+            if (!part->IsActive() || !renderer) continue;
+            ++faces;
+            EXPECT_TRUE(renderer->material.picture) << "object " << object;
+        }
+    }
+    EXPECT_EQ(faces, 10) << "the ten kinds of coin, and nothing else";
+}
+
+TEST_F(Pictures, EveryPlaceIsBuiltOfStoneThatIsDrawn) {
+    const int warnings = Log::Count(Log::Level::Warning);
+    for (const auto place : {BuildingLook::Place::Tower, BuildingLook::Place::Arena, BuildingLook::Place::Trial,
+                             BuildingLook::Place::Treasury}) {
+        GameObject& building = GameObject::Create();
+        BuildingLook::Build(building, place);
+        BuildingLook::AddBar(building.AddChild("Bar"), place);
+    }
+    EXPECT_EQ(Log::Count(Log::Level::Warning), warnings);
 }
 
 TEST_F(Pictures, EveryEffectThatTheTablesNameIsDrawn) {

@@ -41,7 +41,6 @@ TEST_F(SettingsTest, EachSettingTakesEffectAndSurvivesARestart) {
     Press("SettingWindow.SafeAreaButton");
     Press("SettingWindow.GraficSettingButton");
     Press("SettingWindow.AutoItemSellButton");
-    EXPECT_TRUE(Shows("COMMON only"));
     Press("SoundController.SoundSwich");
     EXPECT_EQ(Time::FrameRate(), 60);
 
@@ -57,6 +56,25 @@ TEST_F(SettingsTest, EachSettingTakesEffectAndSurvivesARestart) {
     EXPECT_TRUE(Shows(LocaraizeText::Ui(UiText::PerformanceLowLoad)));
     EXPECT_FALSE(GlobalParam::audioFlg);
     EXPECT_EQ(Prefs::GetString(Key::Sound), "Off");
+}
+
+// A press shows the button's own words, in English outside Japanese; a fresh start shows the translated row.
+TEST_F(SettingsTest, AutoSellShowsItsOwnWordsOnAPressAndTheTranslatedRowAfterAStart) {
+    Press("SettingWindow.LangageButton:" + std::to_string(LanguageIndex::Korean), 1);
+    Prefs::SetInt(Key::AutoItemSellRearty, kNone);
+    OpenSettings();
+    const struct {
+        int rarity;
+        const char* shown;
+    } presses[] = {{0, "COMMON only"}, {1, "To UNCOMMON"}, {2, "To RARE"}, {3, "To S.RARE"}, {kNone, "Do not sell"}};
+    for (const auto& press : presses) {
+        Press("SettingWindow.AutoItemSellButton");
+        ASSERT_EQ(Saved::AutoItemSellRarity(), press.rarity);
+        EXPECT_TRUE(Shows(press.shown)) << press.shown;
+    }
+    Press("SettingWindow.AutoItemSellButton");
+    Restart();
+    EXPECT_TRUE(Shows(LocaraizeText::Ui(UiText::AutoSellCommon)));
 }
 
 TEST_F(SettingsTest, AnotherLanguageRebuildsTheTownInItAndStays) {

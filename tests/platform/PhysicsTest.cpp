@@ -73,6 +73,21 @@ TEST_F(Physical, ATriggerMayDestroyWhatEntersItAndTheHandleReadsAsGone) {
     EXPECT_TRUE(Physics::OverlapSphere({0, 0.2f, 0}, 1, kCoinLayer).empty());
 }
 
+TEST_F(Physical, ATargetIsFoundByRaysButTouchesNothing) {
+    AddShelf();
+    constexpr unsigned kTouchLayer = 1 << 3;
+    GameObject& sheet =
+        AddBody("Sheet", RigidBody::Kind::Target, Collider::Box({2, 0.02f, 2}), {0, 0.5f, 0}, kTouchLayer);
+    Feeler& feeler = sheet.Add<Feeler>();
+    GameObject& coin = AddCoin({0, 1, 0});
+    Seconds(2);
+    EXPECT_TRUE(feeler.touched.empty());
+    EXPECT_NEAR(coin.Get<RigidBody>()->Position().y, kCoinHeight / 2, 0.01f);
+    const auto hit = Physics::Raycast({0, 5, 0}, {0, -1, 0}, 10, kTouchLayer);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object, &sheet);
+}
+
 TEST_F(Physical, RaysAndSpheresFindOnlyTheLayersAskedFor) {
     GameObject& shelf = AddShelf();
     GameObject& low = AddBody("Low", RigidBody::Kind::Fixed, Collider::Sphere(0.2f), {0, 1, 0}, kCoinLayer);

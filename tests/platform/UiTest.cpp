@@ -137,7 +137,8 @@ TEST(TextLayout, WrapsShrinksAndOwnsUpToWhatDoesNotFit) {
         {"one two three", {400, 200}, 1, false, true}, {"one two three", {170, 200}, 2, false, true},
         {"one\ntwo", {400, 200}, 2, false, true},      {"あいうえおかきく", {170, 200}, 2, false, true},
         {"あいうえ。お", {170, 200}, 2, false, true},  {"Unbreakable", {170, 200}, 1, true, true},
-        {"Unbreakable", {60, 200}, 1, true, false},    {"\U0001F9D9", {400, 200}, 1, false, false},
+        {"ジェムショップ", {170, 200}, 1, true, true}, {"Unbreakable", {60, 200}, 1, true, false},
+        {"\U0001F9D9", {400, 200}, 1, false, false},
     };
     for (const auto& [text, box, lines, shrunk, fits] : cases) {
         const auto layout = ui::TextLayout::Of(text, {.size = 40}, box);
@@ -146,6 +147,52 @@ TEST(TextLayout, WrapsShrinksAndOwnsUpToWhatDoesNotFit) {
     }
     const auto letters = ui::TextLayout::Of("あいうえ。お", {.size = 40}, {170, 200}).letters;
     EXPECT_EQ(letters[4].pen.y, letters[3].pen.y) << "a full stop never begins a line";
+}
+
+// Letters per line, with lines written "ab|cd".
+std::vector<size_t> LineLengths(std::string_view lines) {
+    std::vector<size_t> lengths{0};
+    for (const auto& letter : ui::ParseRichText(lines)) {
+        if (letter.code == '|') {
+            lengths.push_back(0);
+        } else {
+            ++lengths.back();
+        }
+    }
+    return lengths;
+}
+
+std::vector<size_t> LineLengths(const ui::TextLayout& layout) {
+    std::vector<size_t> lengths;
+    for (size_t i = 0; i < layout.letters.size(); ++i) {
+        if (i == 0 || layout.letters[i].pen.y != layout.letters[i - 1].pen.y) lengths.push_back(0);
+        ++lengths.back();
+    }
+    return lengths;
+}
+
+TEST(TextLayout, UnspacedLinesKeepWordsNumbersAndPunctuationTogether) {
+    constexpr float kFourWide = 170, kSixWide = 250;  // full-width letters per line at size 40
+    const struct {
+        const char* text;
+        float width;
+        const char* lines;
+    } cases[] = {
+        {"あいうえっお", kFourWide, "あいう|えっお"},
+        {"あいうえーお", kFourWide, "あいう|えーお"},
+        {"あいうえ」お", kFourWide, "あいう|え」お"},
+        {"あいうえ、お", kFourWide, "あいう|え、お"},
+        {"あいう「えお」", kFourWide, "あいう|「えお」"},
+        {"町のダンジョンへ", kSixWide, "町の|ダンジョンへ"},
+        {"あいう１２３", kFourWide, "あいう|１２３"},
+        {"あいう１，０００", kSixWide, "あいう|１，０００"},
+        {"アイウエオカキクケコサシ", kFourWide, "アイウエ|オカキク|ケコサシ"},
+        {"あいうえおかきく", kFourWide, "あいうえ|おかきく"},
+        {"その先のダンジョン", kSixWide, "その先の|ダンジョン"},
+        {"いつもの塔へ。", kSixWide, "いつもの塔|へ。"},
+    };
+    for (const auto& [text, width, lines] : cases)
+        EXPECT_EQ(LineLengths(ui::TextLayout::Of(text, {.size = 40}, {width, 400})), LineLengths(lines)) << text;
 }
 
 }  // namespace

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "data/PlayerData.h"
+#include "data/ids/GuideId.h"
+#include "guide/TyutorealControoler.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Placement.h"
 #include "state/Saved.h"
 #include "support/GameTest.h"
 
@@ -14,6 +18,8 @@
 // may, plays at double speed, and between runs spends at home as a sensible player would.
 class Player : public GameTest {
 protected:
+    using GameTest::GameTest;
+
     enum class Outcome { Won, Lost, Home, TimedOut, Stopped };  // Stopped: the caller had seen enough
 
     static constexpr double kTick = 0.25;  // between two looks at the screen during a battle
@@ -24,12 +30,24 @@ protected:
             if (CanPress(kNext)) {
                 Press(kNext, 0.05);
             } else if (CanPress(kClose)) {
+                talksRead.push_back(Hub().tyutorealControoler->NowID());
                 Press(kClose, 0.6);
             } else {
                 return;
             }
         }
         ADD_FAILURE() << "a talk that never ends";
+    }
+
+    // The controls under the fingertips of the guide's hands that are shown now.
+    static std::vector<std::string> PointedAt() {
+        std::vector<std::string> controls;
+        ui::WalkCanvases([&](GameObject& object, const ui::Placement& placement) {
+            if (object.name != "Hand") return;
+            if (const ui::Control* control = ui::ControlAt(placement.origin); control && !control->name.empty())
+                controls.push_back(control->name);
+        });
+        return controls;
     }
 
     // Plays a battle until its result shows, or until the game goes home by itself as the demo does.
@@ -186,7 +204,8 @@ protected:
     static constexpr std::string_view kClose = "TyutorealControoler.OKButton";
     static constexpr std::string_view kReturn = "GameControoler.BackHomeButton:0";
     static constexpr int kArenaParties = 3;
-    double lowestHealth = 1;  // of the party in the last run, as a share of its most
+    double lowestHealth = 1;     // of the party in the last run, as a share of its most
+    std::vector<int> talksRead;  // by their ids, in the order in which they were closed
 
     static constexpr std::string_view kPause = "GameControoler.PoseButton";
     static constexpr std::string_view kNextRound = "GameControoler.BackHomeButton:2";
@@ -222,9 +241,13 @@ private:
         game.Wait(kTick);
     }
 
-    // Draws one unit at a time while the gems last, as the guild's guide teaches.
+protected:
+    // Draws one unit at a time while the gems last, as the guild's guide teaches. A newcomer goes in to hear her,
+    // and to take the gems that she gives.
     void Recruit() {
-        if (!CanPress("HomeControoler.OpenGatyaWindow") || GlobalParam::haveGem < kGemsForOne) return;
+        const bool heardTheGuild = Saved::GuideSeen(GuideId::Recruiting);
+        if (!CanPress("HomeControoler.OpenGatyaWindow") || (heardTheGuild && GlobalParam::haveGem < kGemsForOne))
+            return;
         Press("HomeControoler.OpenGatyaWindow");
         ReadTalks();
         while (GlobalParam::haveGem >= kGemsForOne && CanPress("GatyaControoler.GatyaButton:1")) {
@@ -250,6 +273,7 @@ private:
         ReadTalks();
     }
 
+private:
     // Puts each unit that is not yet in the party into it, as far as slots and cost allow.
     void FillTheParty() {
         if (PartySize() == GlobalParam::kPartySize || OwnedUnits() == PartySize()) return;

@@ -57,6 +57,10 @@ protected:
                                    [&](const auto& shown) { return shown.text.find(part) != part.npos; });
     }
 
+    static bool ShowsPicture(std::string_view path) {
+        return std::ranges::any_of(ui::VisiblePictures(), [&](const std::string& shown) { return shown == path; });
+    }
+
     static void ExpectAllTextsFit() {
         for (const auto& shown : ui::VisibleTexts()) EXPECT_TRUE(shown.fits) << shown.text;
     }

@@ -1,10 +1,12 @@
 // Levelling a unit, its milestones and its reset.
 #include "UnitsFixture.h"
 #include "data/PlayerData.h"
+#include "data/UnitPlacement.h"
 #include "data/ids/GuideId.h"
 #include "data/ids/Upgrade.h"
 #include "guide/TyutorealControoler.h"
 #include "home/HomeControoler.h"
+#include "platform/ui/Image.h"
 #include "state/GetState.h"
 #include "state/text/LocaraizeText.h"
 #include "units/detail/WeaponLevelUpWindow.h"
@@ -15,6 +17,13 @@ using Detail = UnitsTest;
 
 int64_t Gold() {
     return Saved::BigCount(Key::HaveGold);
+}
+
+// The shown pictures of a unit below an object, in drawing order.
+void CollectPictures(const GameObject& object, const Sprite& picture, std::vector<const GameObject*>& found) {
+    const auto* image = object.Get<ui::Image>();
+    if (object.IsShown() && image && image->sprite == picture) found.push_back(&object);
+    for (const GameObject* child : object.Children()) CollectPictures(*child, picture, found);
 }
 
 TEST_F(Detail, LevelsThroughAMilestoneAndTheResetTakesItBackAndRefundsTheGold) {
@@ -109,6 +118,34 @@ TEST_F(Detail, TheViewOnlyNoteTellsAnOwnedUnitFromOneStillToRecruit) {
         detail.ShowUnitWindow(unit, WeaponLevelUpWindow::kViewOnly);
         game.Wait(0.5);
         EXPECT_TRUE(Shows(LocaraizeText::Label(note))) << unit;
+    }
+}
+
+TEST_F(Detail, ThePictureAndItsEchoStandWhereThePlacementTableSays) {
+    // Rows far apart: Rurika stands highest, Elne is shown smallest.
+    constexpr int kRurika = 37;
+    constexpr int kElne = 44;
+    Start();
+    WeaponLevelUpWindow& detail = *Hub().homeControoler->unitDetealWindow;
+    for (const int unit : {kKatia, kRurika, kElne}) {
+        detail.ShowUnitWindow(unit, WeaponLevelUpWindow::kViewOnly);
+        game.Wait(0.5);
+        std::vector<const GameObject*> pictures;
+        CollectPictures(detail.Object(), Hub().GetSprite(unit, SpriteType::Unit), pictures);
+        ASSERT_EQ(pictures.size(), 2u) << unit;
+        const auto& row = TextData::DetealUnitSpriteData[unit];
+        const float scale = row[PlacementCol::Scale] / 100.f;
+        const GameObject& echo = *pictures[0];
+        const GameObject& picture = *pictures[1];
+        EXPECT_EQ(picture.position.x, row[PlacementCol::X]) << unit;
+        EXPECT_EQ(picture.position.y, row[PlacementCol::Y]) << unit;
+        EXPECT_EQ(echo.position.x, row[PlacementCol::X] + 65) << unit;
+        EXPECT_EQ(echo.position.y, row[PlacementCol::Y] - 15) << unit;
+        for (const GameObject* copy : pictures) {
+            EXPECT_FLOAT_EQ(copy->scale.x, scale) << unit;
+            EXPECT_FLOAT_EQ(copy->scale.y, scale) << unit;
+        }
+        EXPECT_EQ(echo.Parent(), picture.Parent()) << "both measure from the same point";
     }
 }
 

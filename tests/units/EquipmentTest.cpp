@@ -3,6 +3,7 @@
 #include "data/ItemData.h"
 #include "data/ids/MaterialKind.h"
 #include "data/ids/Upgrade.h"
+#include "state/text/LocaraizeText.h"
 
 namespace {
 
@@ -106,6 +107,52 @@ TEST_F(Equipment, WearsOneAccessoryOfAKindAndACostCutLowersTheCost) {
 
     Press("WeaponLevelUpWindow.OpenOrbEquipeWindowButton:2");
     EXPECT_TRUE(Shows("You can't equip the"));
+}
+
+// The overview has a row for each slot that is open and that the unit's level has reached, and never a fourth.
+TEST_F(Equipment, TheAccessoryOverviewOffersOnlyTheSlotsTheUnitCanFill) {
+    struct Case {
+        int extraSlots;
+        int level;
+        int rows;
+    };
+    const Case cases[] = {{0, 20, 1}, {2, 0, 1}, {2, 5, 2}, {2, 9, 3}, {2, 98, 3}};
+    Start();
+    for (const Case& c : cases) {
+        Prefs::SetInt(Key::MusouPower(Upgrade::OrbSlots), c.extraSlots);
+        Prefs::SetInt(Key::PlayerLevel(kKatia), c.level);
+        OpenDetail(kKatia);
+        Press("WeaponLevelUpWindow.OpenOrbOverview");
+        for (int row = 0; row <= Saved::kEquipSlots; ++row) {
+            EXPECT_EQ(CanPress(fmt::format("OrbEuipeWidow.OpenOrbEquipeWindowButton:{}", row)), row < c.rows)
+                << "slots " << c.extraSlots << ", level " << c.level << ", row " << row;
+        }
+        Press("OrbEuipeWidow.CloseWindow");
+        Press("HomeControoler.CloseUnitDetealWindow");
+        Press("UnitListWindow.CloseWindow");
+    }
+}
+
+TEST_F(Equipment, AnOverviewRowEquipsItsOwnSlotAndClosingGoesBackToTheDetail) {
+    Prefs::SetInt(Key::MusouPower(Upgrade::OrbSlots), 2);
+    Prefs::SetInt(Key::PlayerLevel(kKatia), 9);
+    Prefs::SetInt(Key::EpuipeOrb(0, kKatia), 0);
+    Start();
+    OpenDetail(kKatia);
+    Press("WeaponLevelUpWindow.OpenOrbOverview");
+    EXPECT_TRUE(Shows(LocaraizeText::OrbName(4)));
+    EXPECT_TRUE(Shows("Not equipped"));
+    Press("OrbEuipeWidow.CloseWindow");
+    EXPECT_TRUE(CanPress("WeaponLevelUpWindow.DoLevelUp")) << "the detail is where the overview was opened from";
+
+    Press("WeaponLevelUpWindow.OpenOrbOverview");
+    Press("OrbEuipeWidow.OpenOrbEquipeWindowButton:2");
+    EXPECT_FALSE(CanPress("WeaponLevelUpWindow.DoLevelUp"));
+    EXPECT_FALSE(CanPress("OrbEuipeWidow.CloseWindow"));
+    Press("MaterialPlate.Button:1");
+    EXPECT_EQ(Saved::WornOrb(2, kKatia), 1);
+    EXPECT_EQ(Saved::WornOrb(1, kKatia), kNone);
+    EXPECT_TRUE(CanPress("WeaponLevelUpWindow.DoLevelUp"));
 }
 
 }  // namespace

@@ -1,6 +1,12 @@
 // What the lists show, and how many cells they keep.
+#include <optional>
+#include <set>
+
 #include "UnitsFixture.h"
 #include "platform/ui/Placement.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/Text.h"
+#include "state/text/LocaraizeText.h"
 #include "units/items/MaterialPlate.h"
 
 namespace {
@@ -10,6 +16,24 @@ class Lists : public UnitsTest {
 protected:
     Lists() : UnitsTest({.debug = true}) {}
 };
+
+// How a shown label is laid out: its lines and its share of the size asked for. Nothing when it is not shown.
+struct Fit {
+    size_t lines;
+    float scale;
+};
+std::optional<Fit> LaidOut(std::string_view label) {
+    std::optional<Fit> fit;
+    ui::WalkCanvases([&](GameObject& object, const ui::Placement& placement) {
+        auto* text = object.Get<ui::Text>();
+        if (!text || ui::WithoutTags(text->GetText()) != label || placement.tint.a < 0.1f) return;
+        const ui::TextLayout& layout = text->Layout();
+        std::set<float> baselines;
+        for (const auto& placed : layout.letters) baselines.insert(placed.pen.y);
+        fit = Fit{baselines.size(), layout.size / text->Style().size};
+    });
+    return fit;
+}
 
 int ShownCells() {
     int cells = 0;
@@ -70,6 +94,38 @@ TEST_F(Lists, ClosingReturnsToWhereTheListWasOpenedFrom) {
     Press("OrbWindow.WindowModeChangeButton");
     Press("OrbWindow.CloseOrbWindow");
     EXPECT_TRUE(CanPress("WeaponLevelUpWindow.DoLevelUp"));
+}
+
+// Rows of buttons give a long word the room it needs rather than breaking or shrinking it.
+TEST_F(Lists, ALongLabelKeepsOneLineAndItsSizeInEveryLanguage) {
+    using LocaraizeText::Ui;
+    const auto expectWhole = [](const std::string& label) {
+        const auto fit = LaidOut(label);
+        ASSERT_TRUE(fit) << label;
+        EXPECT_EQ(fit->lines, 1u) << label;
+        EXPECT_GT(fit->scale, 0.85f) << label;
+    };
+    for (const int language : {LanguageIndex::Japanese, LanguageIndex::Indonesian, LanguageIndex::Korean}) {
+        Prefs::SetInt(Key::Langage, language);
+        Prefs::SetInt(Key::ItemMode, 0);  // the list shows equipment first
+        KillAndRestart();
+        game.Wait(2);
+        Press("HomeControoler.OpenBlackSmithWindow");
+        Press("HomeControoler.OpenSellWindow");
+        for (const int tab : {UiText::Equipment, UiText::Weapon, UiText::Armor, UiText::Accessory})
+            expectWhole(Ui(tab));
+        Press("MaterialWindow.CloseMaterialWindow");
+        Press("HomeControoler.CloseBlackSmithWindow");
+
+        Press("HomeControoler.OpenUnitChangeWindow:1");
+        expectWhole(Ui(UiText::Equipment));
+        Press("UnitListWindow.ModeChangeButton");
+        expectWhole(Ui(UiText::Accessory));
+        Press("UnitListWindow.CloseWindow");
+
+        Press("HomeControoler.OpenGatyaWindow");
+        expectWhole(LocaraizeText::Label("recruit.shopTab"));
+    }
 }
 
 TEST_F(Lists, TheUnitListAndTheItemListShareTheirSortOrder) {

@@ -2,6 +2,7 @@
 #include "UnitsFixture.h"
 #include "data/PlayerData.h"
 #include "data/ids/Upgrade.h"
+#include "platform/ui/Inspection.h"
 #include "units/items/EpuipeYesNoWindow.h"
 
 namespace {
@@ -30,6 +31,30 @@ TEST_F(Developer, AStoneGrowsTheStoredStatsAndIsSpent) {
     Press("MaterialPlate.StoneButton:" + std::to_string(kSword));
     EXPECT_TRUE(Shows("Not enough materials"));
     EXPECT_EQ(Item(kSword).kyoukakaisuu, 1);
+}
+
+// What a row of the topmost window reads beside its title: the list below has rows of the same names.
+std::string ValueBeside(std::string_view title) {
+    const auto texts = ui::VisibleTexts();
+    for (int i = std::ssize(texts) - 2; i >= 0; --i) {
+        if (texts[i].text == title) return texts[i + 1].text;
+    }
+    return "";
+}
+
+TEST_F(Developer, TheStoneConfirmationShowsEveryStatBeforeItIsSpent) {
+    PutItem(kSword, {.ID = 4, .ATK = 120, .DEF = 0, .HP = 30, .totalParam = 3, .param3 = 7, .rearty = 3});
+    Prefs::SetInt(Key::KyoukaItem(0), 1);
+    Start();
+    Press("HomeControoler.OpenKyoukaWindow:0");
+    Press("MaterialPlate.StoneButton:" + std::to_string(kSword));
+    EXPECT_EQ(ValueBeside("ATK"), "128 (+8)");
+    EXPECT_EQ(ValueBeside("DEF"), "0") << "a stat of 0 stays 0, with no difference";
+    EXPECT_EQ(ValueBeside("HP"), "35 (+5)");
+    EXPECT_EQ(ValueBeside("Attack Range"), "3");
+    EXPECT_EQ(ValueBeside("Attack Speed"), "7");
+    ExpectAllTextsFit();
+    EXPECT_EQ(Prefs::GetInt(Key::KyoukaItem(0)), 1) << "only Yes spends the stone";
 }
 
 TEST_F(Developer, UnlocksSpecialPowersInOrderAndNeverASlotWithoutOne) {

@@ -1,7 +1,10 @@
 #include "support/GameTest.h"
 #include "support/Saves.h"
 
+#include <fmt/format.h>
+
 #include "home/HomeControoler.h"
+#include "platform/core/Random.h"
 #include "state/Wallet.h"
 #include "state/text/LocaraizeText.h"
 #include "units/chest/GetItemEffectWindow.h"
@@ -78,6 +81,24 @@ TEST_F(TavernPlay, ClosingDuringTheForgeStopsItsHammer) {
     Hub().homeControoler->getItemEffectWindow->SetActive(false);
     game.Wait(1);
     EXPECT_FALSE(Hub().homeControoler->getItemEffectWindow->IsInvoking("ShowKajiya"));
+}
+
+TEST_F(TavernPlay, EachChestIsHammeredAndOpensInTheLookOfItsLevel) {
+    OpenTavernWith(0);
+    Prefs::SetInt(Key::OrbGatyaPoint, 400);
+    const int warnings = Log::Count(Log::Level::Warning);
+    // The lowest roll of each level, 0 to 3.
+    for (const auto& [roll, level] : {std::pair(0, 0), {55, 1}, {85, 2}, {98, 3}}) {
+        Random::Script({double(roll)});
+        Press("GatyaControoler.GetOrbButton", 0.05);
+        EXPECT_TRUE(ShowsPicture(fmt::format("Ui/Chest_{}", level))) << roll;
+        EXPECT_TRUE(WaitUntil([&] { return ShowsPicture(fmt::format("Ui/ChestStruck_{}", level)); }, 0.5)) << roll;
+        EXPECT_TRUE(ShowsPicture("Ui/Hammer"));
+        ASSERT_TRUE(WaitUntil([this] { return CanPress("GatyaControoler.CloseGetOrbWindow"); }, 3));
+        EXPECT_TRUE(ShowsPicture(fmt::format("Ui/ChestOpen_{}", level))) << roll;
+        EXPECT_FALSE(ShowsPicture("Ui/Hammer")) << "the hammer rests once the chest is open";
+    }
+    EXPECT_EQ(Log::Count(Log::Level::Warning), warnings) << "a chest picture is missing";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ const char* const kCommandHelp = R"(  wait SECONDS          run frames for that 
   wheel X Y NOTCHES     the mouse wheel; up is positive
   press NAME            tap the first control of that name
   ui                    the controls that a tap would reach, and the visible texts
+  pictures              the pictures that show on the interface, back to front
   state                 the scene, the run state, the field's objects, and sounds and links since the last time
   shot FILE             write the screen as PNG
   draw on|off           draw every frame, for timing
@@ -83,6 +84,10 @@ json DescribeUi() {
 json Run(Driver& driver, const std::string& command, Arguments arguments) {
     if (command == "ui") return DescribeUi();
     if (command == "state") return ReportState();
+    if (command == "pictures") {
+        arguments.None();
+        return {{"pictures", ui::VisiblePictures()}};
+    }
 
     if (command == "wait") {
         driver.Wait(Seconds(arguments.Numbers(1)[0]));

@@ -3,6 +3,7 @@
 #include "field/objects/FieldObject.h"
 #include "home/sound/SoundController.h"
 #include "platform/device/Device.h"
+#include "platform/render/Rasteriser.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
@@ -16,7 +17,8 @@ json ReportState() {
                {"objects", json::array()},
                {"sounds", SoundController::TakePlayed()},
                {"links", Device::TakeOpenedLinks()},
-               {"drawCalls", Screen::DrawCalls()}};
+               {"drawCalls", Screen::DrawCalls()},
+               {"picturesPending", Rasteriser::Pending()}};
     ForEachGlobalParam([&](const char* name, const auto& field) { state[name] = field; });
     for (const FieldObject::Present& object : FieldObject::InPlay()) {
         const Vec3 p = object.position;

@@ -78,7 +78,7 @@ void BattleFanction::PlayerDamage(float power) {
     const int64_t damage = StrikeParty(power);
     SkillControoler& skills = *Hub().skillControoler;
     if (const SkillRow* drain = skills.ActiveSkill(GP::kEnemySlot, SkillType::DrainAttack)) {
-        DoHeal(false, Scale(damage, (*drain)[SkillCol::Value3] / 100.0), false);
+        DoHeal(false, ExactPercent(damage, (*drain)[SkillCol::Value3]), false);
         skills.ForgetDrain(GP::kEnemySlot);
     }
     if (!CheckDefeat()) AnswerEnemyAttack(damage);

@@ -134,10 +134,10 @@ void BattleFanction::EnemyDead() {
 void BattleFanction::DoHeal(bool playerFlg, int64_t num, bool effFlg) {
     if (Fighting::RunIsOver() || HealingIsBarred() || num < 1) return;
     if (playerFlg) {
-        const int64_t boosted = SatAdd(num, Scale(num, GP::leaderSkillParam[LeaderSkillType::HealBoost] / 100.0));
+        const int64_t boosted = SatAdd(num, ExactPercent(num, GP::leaderSkillParam[LeaderSkillType::HealBoost]));
         const int change = GP::DoSkillParam[SkillType::HealChange][GP::kPartySide] +
                            GP::DoSkillParam[SkillType::HealChange][GP::kEnemySide];
-        int64_t heal = SatAdd(boosted, Scale(boosted, change / 100.0));
+        int64_t heal = SatAdd(boosted, ExactPercent(boosted, change));
         if (GP::charengeDungeonFlg) {
             const int cut = GameData::CharangeDungeonData[GP::areaID][ChallengeCol::HealCut];
             if (cut > 0) heal -= ExactPercent(heal, cut);

@@ -168,7 +168,7 @@ void BattleFanction::ShowHit(int64_t damage, int hitEffID, int zokusei, float sh
 
 void BattleFanction::RewardHit(int slot, int64_t damage, float power, int zokusei) {
     if (const int steal = GP::DoSkillParam[SkillType::LifeSteal][GP::kPartySide]; steal > 0) {
-        DoHeal(true, Scale(damage, static_cast<double>(steal) / 100), false);
+        DoHeal(true, ExactPercent(damage, steal), false);
     }
     SkillControoler& skills = *Hub().skillControoler;
     if (const SkillRow* drain = skills.ActiveSkill(slot, SkillType::DrainAttack)) {
@@ -200,7 +200,7 @@ void BattleFanction::ProvokeEnemy(int slot) {
     }
     if (side(SkillType::Rage, GP::kEnemySide) > 0) ++GP::enemyChageNum;
     if (const int heal = side(SkillType::HealOnHit, GP::kEnemySide); heal > 0) {
-        DoHeal(false, Scale(GP::EnemyMaxHP, static_cast<double>(heal) / 10000), true);
+        DoHeal(false, ExactPercent(GP::EnemyMaxHP, heal) / 100, true);
     }
     if (const int count = side(SkillType::GuardAndDrop, GP::kEnemySide); count > 0) {
         const SkillRow* guard = skills.ActiveSkill(GP::kEnemySlot, SkillType::GuardAndDrop);

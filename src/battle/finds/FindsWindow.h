@@ -5,7 +5,8 @@
 #include "platform/scene/Behaviour.h"
 #include "theme/Forward.h"
 
-// The run's finds, in the order found: what was kept, what was dismantled on the spot, and the stones.
+// The run's finds, in the order found, each in the cell of the item lists: what was kept, what was dismantled on the
+// spot, and the stones.
 class FindsWindow : public Behaviour {
 public:
     static FindsWindow& Build(GameObject& canvas, std::function<void()> closed);
@@ -18,6 +19,6 @@ private:
     friend class FindsWindowLayout;
 
     std::function<void()> closed_;
-    ui::ScrollView* list_ = nullptr;
+    ui::RecyclingList* list_ = nullptr;
     ui::Text* empty_ = nullptr;
 };

@@ -140,7 +140,7 @@ void GameControoler::SaveGetItems() {
 
 // Pays what the blacksmith would: gear gives strengthening stones, an accessory magic stones, each at its own rate.
 void GameControoler::AutoItemSell(int rearty, bool orbFlg) {
-    const int setting = orbFlg ? Prefs::GetInt(Key::AutoOrbSellRearty, 0) : Saved::AutoItemSellRarity();
+    const int setting = orbFlg ? Saved::AutoOrbSellRarity() : Saved::AutoItemSellRarity();
     if (setting < rearty || rearty < 0) return;
     const int paid = GetState::GetSellPoint(rearty, orbFlg);
     if (orbFlg) return Wallet::Add(Key::OrbGatyaPoint, paid);

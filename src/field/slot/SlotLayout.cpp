@@ -14,6 +14,7 @@ struct SlotLayout {
     static Box Machine() { return Box::Top(0, -640, kWidth, kHeight); }
     static constexpr float kReel = 220, kReelGap = 30;
     static constexpr float kLamp = 56;
+    static constexpr float kResultHeight = 150;
 
     static void Build(SlotScript& slot, GameObject& machine) {
         ui::AddPanel(machine, Box::Fill(), theme::kGildedPlate);
@@ -51,7 +52,9 @@ struct SlotLayout {
             pair.SetActive(false);
             slot.slotPats[lamp] = &pair;
         }
-        slot.slotText = &ui::AddText(machine, Box::Center(0, 20, kWidth, 200), "", theme::kBanner.Sized(120));
+        // The result hangs below the machine, where it hides no reel.
+        slot.slotText = &ui::AddText(machine, Box::Bottom(0, -kResultHeight / 2, kWidth, kResultHeight), "",
+                                     theme::kBanner.Sized(100));
         slot.slotText->Object().SetActive(false);
         slot.open_ = Tween::On(machine).Scale(0.5f, 1, 0.3f, Ease::OutBack).Fade(0, 1, 0.2f).Keep();
     }

@@ -33,11 +33,16 @@ public:
 private:
     void AddGift(GameObject& gifts, int column, int goods, int text) {
         GameObject& place = gifts.AddChild(Box::Column(column, 2, 20));
-        GameObject& tile = ui::AddPanel(place, Box::Top(0, -160, 240, 240), theme::kGildedPlate);
+        // The count sits right under its gift, the pair in the middle of the parchment.
+        constexpr float kTile = 240;
+        constexpr float kCount = 90;
+        constexpr float kGap = 12;
+        GameObject& gift = place.AddChild(Box::Center(0, 0, kTile, kTile + kGap + kCount));
+        GameObject& tile = ui::AddPanel(gift, Box::Top(0, -kTile / 2, kTile, kTile), theme::kGildedPlate);
         theme::AddHalo(tile, Box::Fill(-40), theme::kGold.WithAlpha(0.5f));
         theme::Bob(ui::AddImage(tile, Box::Fill(24), theme::normalItemsAtlas(goods)), 8, 1.2f);
-        window_.logionBunasText[text] =
-            &ui::AddText(place, Box::BottomBand(20, 90), {}, theme::kNumber.Sized(64).Colored(theme::kInk).Outlined(0));
+        window_.logionBunasText[text] = &ui::AddText(gift, Box::BottomBand(0, kCount, -60), {},
+                                                     theme::kNumber.Sized(64).Colored(theme::kInk).Outlined(0));
     }
 
     LoginWindow& window_;

@@ -37,6 +37,7 @@ public:
             {DungeonControoler::kArena, "dungeon.arena", "Menu/Arena", "CharenjiDngeonButton2",
              &DungeonControoler::CharenjiDngeonButton2},
         };
+        std::vector<theme::Button*> buttons;
         for (int column = 0; column < DungeonControoler::kTabs; ++column) {
             const auto& tab = tabs[column];
             theme::Button& button =
@@ -44,7 +45,9 @@ public:
                                  std::string("DungeonControoler.") + tab.operation,
                                  [&window = window_, open = tab.open] { (window.*open)(); });
             window_.tabButton[tab.tab] = &button.SetIcon(tab.icon);
+            buttons.push_back(&button);
         }
+        theme::FitColumns(buttons, 12);
         HomeControoler& home = window_.Home();
         home.tyutorealHand[HomeHand::ChallengeTab] =
             theme::AddPointingHand(*window_.tabButton[DungeonControoler::kChallenge]);
@@ -84,7 +87,7 @@ public:
 
 private:
     static constexpr float kTabHeight = 132;
-    static constexpr float kHintHeight = 80;
+    static constexpr float kHintHeight = 100;  // two lines of caption, for the longer languages
 
     // Towers and ranks run from the highest down; the challenge dungeons in their order.
     static void Fill(DungeonControoler& window, DungeonControoler::Tab tab, GameObject& cell, int index) {

@@ -48,8 +48,10 @@ MissionPlate& MissionPlate::Build(GameObject& cell, MissiontWindowControoler& wi
 MissiontWindowControoler& MissiontWindowControoler::Build(GameObject& canvas, std::function<void()> close) {
     const theme::Window frame =
         theme::AddWindow(canvas, {Ui(UiText::MissionList), {}, "HomeControoler.CloseMissionWindow", std::move(close)});
-    ui::AddText(frame.body, Box::TopBand(0, 70), Ui(UiText::ReportMissions), theme::kCaption);
-    return MissionListLayout::Build(frame.root, frame.body.AddChild(Box::Fill(0, 86, 0, 0)));
+    // Room for the two lines that the Japanese line has.
+    constexpr float kLineHeight = 90;
+    ui::AddText(frame.body, Box::TopBand(0, kLineHeight), Ui(UiText::ReportMissions), theme::kCaption);
+    return MissionListLayout::Build(frame.root, frame.body.AddChild(Box::Fill(0, kLineHeight + 16, 0, 0)));
 }
 
 MissiontWindowControoler& MissiontWindowControoler::BuildInto(GameObject& place) {

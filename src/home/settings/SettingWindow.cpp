@@ -21,7 +21,8 @@ namespace {
 constexpr float kVolumeStep = 10;
 constexpr float kSecondsToControls = 0.5f;
 
-// From "keep everything" up.
+// What a press of the auto-sell button reads, from "keep everything" up: Japanese, or these English words in every
+// other language. Opening the window shows the translated row instead.
 constexpr std::array kAutoSellJapanese = {"自動売却しない", "コモンのみ", "アンコモンまで", "レアまで", "S.レアまで"};
 constexpr std::array kAutoSellElsewhere = {"Do not sell", "COMMON only", "To UNCOMMON", "To RARE", "To S.RARE"};
 

@@ -32,6 +32,7 @@ struct BodyState {
     static BodyState& Of(const btCollisionObject* body) { return *static_cast<BodyState*>(body->getUserPointer()); }
     bool IsDynamic() const { return kind == RigidBody::Kind::Dynamic; }
     bool IsTrigger() const { return kind == RigidBody::Kind::Trigger; }
+    bool IsTarget() const { return kind == RigidBody::Kind::Target; }
 
     // Where the body is, or is about to be because its object has been moved.
     Pose Latest() const { return serial && WatchedPose() == watched_ ? current : ObjectPose(); }

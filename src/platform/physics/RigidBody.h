@@ -19,6 +19,7 @@ public:
         Kinematic,  // Pushes whatever is in its way, and is pushed by nothing.
         Dynamic,
         Trigger,  // Stops nothing; notices the dynamic bodies that enter it.
+        Target,   // Touches nothing at all: only searches find it, so it may lie among moving bodies.
     };
 
     struct Properties {

@@ -52,7 +52,12 @@ void World::Enter(BodyState& state) {
     state.serial = ++world->lastSerial_;
     world->bodies_.push_back(&state);
     // Only pairs with a dynamic body in them can collide.
-    world->dynamics_.addRigidBody(&state.body);
+    if (state.IsTarget()) {
+        // A mask of nothing keeps it out of every pair; the searches ask for it by layer.
+        world->dynamics_.addRigidBody(&state.body, btBroadphaseProxy::SensorTrigger, 0);
+    } else {
+        world->dynamics_.addRigidBody(&state.body);
+    }
 }
 
 void World::Leave(BodyState& state) {

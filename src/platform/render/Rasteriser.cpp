@@ -68,6 +68,11 @@ public:
         return std::exchange(anyFinished_, false);
     }
 
+    int Pending() {
+        const std::lock_guard lock(mutex_);
+        return unfinished_;
+    }
+
 private:
     void Work(const std::stop_token& stop) {
         std::unique_lock lock(mutex_);
@@ -111,6 +116,10 @@ std::shared_ptr<const Job> Request(const Sprite& sprite, int longestSide) {
 
 bool Finish(double seconds) {
     return TheWorkshop().Finish(seconds);
+}
+
+int Pending() {
+    return TheWorkshop().Pending();
 }
 
 }  // namespace Rasteriser

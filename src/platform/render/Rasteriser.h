@@ -23,4 +23,7 @@ std::shared_ptr<const Job> Request(const Sprite& sprite, int longestSide);
 // frame which must be complete, such as a screenshot, is worth drawing again.
 bool Finish(double seconds);
 
+// How many pictures are still waiting for their pixels: those that show as gaps until they are done.
+int Pending();
+
 }  // namespace Rasteriser

@@ -6,6 +6,7 @@
 
 #include "platform/render/Screen.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace ui {
@@ -72,6 +73,17 @@ std::vector<VisibleText> VisibleTexts() {
         texts.push_back({WithoutTags(text->GetText()), text->Layout().fits});
     });
     return texts;
+}
+
+std::vector<std::string> VisiblePictures() {
+    std::vector<std::string> pictures;
+    WalkCanvases([&](GameObject& object, const Placement& placement) {
+        auto* image = object.Get<Image>();
+        if (!image || !image->sprite || placement.tint.a * image->color.a < kInvisible) return;
+        if (placement.Bounds().Within(placement.clip).IsEmpty()) return;
+        pictures.push_back(image->sprite.Path());
+    });
+    return pictures;
 }
 
 }  // namespace ui

@@ -25,4 +25,7 @@ struct VisibleText {
 };
 std::vector<VisibleText> VisibleTexts();
 
+// The resource paths of the pictures that show, back to front.
+std::vector<std::string> VisiblePictures();
+
 }  // namespace ui

@@ -14,19 +14,40 @@ constexpr float kBaseline = 0.9f;
 constexpr float kShrinkStep = 0.95f;
 constexpr float kSlack = 0.5f;
 
+// No line begins with closing punctuation, a small kana or a prolonged sound, nor ends with an opening bracket.
 constexpr std::u32string_view kNeverFirst =
-    U"、。，．・：；？！ー〜～…）」』】》〉ぁぃぅぇぉっゃゅょァィゥェォッャュョ々％,.!?:;)%]";
-constexpr std::u32string_view kNeverLast = U"（「『【《〈([";
+    U"、。，．・：；？！‼⁇⁈⁉ー〜～…‥）」』】》〉〕〗〙〟］｝’”"
+    U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿゝゞヽヾ々〻％,.!?:;)%]";
+constexpr std::u32string_view kNeverLast = U"（「『【《〈〔〖〘〝［｛‘“([";
 
 // Japanese and Chinese lines break between any two characters; Korean, like Latin, between words.
 bool IsUnspaced(char32_t code) {
     return (code >= 0x2e80 && code <= 0x9fff) || (code >= 0xff00 && code <= 0xffef);
 }
 
-bool MayBreakBetween(char32_t before, char32_t after) {
+bool IsKatakana(char32_t code) {
+    return (code >= 0x30a1 && code <= 0x30fa) || (code >= 0x30fc && code <= 0x30ff) ||
+           (code >= 0x31f0 && code <= 0x31ff) || (code >= 0xff66 && code <= 0xff9f);
+}
+
+bool IsWideDigit(char32_t code) {
+    return code >= U'０' && code <= U'９';
+}
+
+// Inside a katakana word or a number a line breaks only when nothing else, not even the smallest size, makes the text
+// fit.
+enum class Chance { Never, Reluctant, Free };
+
+Chance BreakBefore(const std::vector<Letter>& letters, size_t i) {
+    const char32_t before = letters[i - 1].code, after = letters[i].code;
     if (after == ' ' || kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos)
-        return false;
-    return before == ' ' || IsUnspaced(before) || IsUnspaced(after);
+        return Chance::Never;
+    if (before == ' ') return Chance::Free;
+    if (!IsUnspaced(before) && !IsUnspaced(after)) return Chance::Never;
+    const bool inNumber =
+        IsWideDigit(after) &&
+        (IsWideDigit(before) || (i >= 2 && IsWideDigit(letters[i - 2].code) && (before == U'，' || before == U'．')));
+    return inNumber || (IsKatakana(before) && IsKatakana(after)) ? Chance::Reluctant : Chance::Free;
 }
 
 struct Line {
@@ -44,22 +65,27 @@ struct Paragraphs {
     }
 
     // A word that is wider than the limit sticks out: shrinking reads better than breaking it.
-    std::vector<Line> Break(float limit) const {
+    std::vector<Line> Break(float limit, bool splitsWords) const {
         std::vector<Line> lines;
-        size_t begin = 0, lastChance = 0;
+        size_t begin = 0, lastFree = 0, lastReluctant = 0;
         float width = 0;
         for (size_t i = 0; i < letters.size(); ++i) {
             if (letters[i].code == '\n') {
                 lines.push_back(Trimmed(begin, i));
-                begin = lastChance = i + 1;
+                begin = lastFree = lastReluctant = i + 1;
                 width = 0;
                 continue;
             }
-            if (i > begin && MayBreakBetween(letters[i - 1].code, letters[i].code)) lastChance = i;
+            if (i > begin) {
+                const Chance chance = BreakBefore(letters, i);
+                if (chance == Chance::Free) lastFree = i;
+                if (chance == Chance::Reluctant) lastReluctant = i;
+            }
             width += advances[i];
-            if (width > limit && letters[i].code != ' ' && lastChance > begin) {
-                lines.push_back(Trimmed(begin, lastChance));
-                begin = lastChance;
+            const size_t at = lastFree > begin ? lastFree : splitsWords ? lastReluctant : begin;
+            if (width > limit && letters[i].code != ' ' && at > begin) {
+                lines.push_back(Trimmed(begin, at));
+                begin = at;
                 width = Trimmed(begin, i + 1).width;
             }
         }
@@ -82,15 +108,19 @@ TextLayout TextLayout::Of(std::string_view text, const TextStyle& style, Vec2 bo
         hasAllGlyphs = hasAllGlyphs && (letter.code == '\n' || Font::HasGlyph(letter.code));
     }
 
-    TextLayout layout{.size = style.size};
+    TextLayout layout;
     std::vector<Line> lines;
-    while (true) {
-        lines = source.Break(style.wraps ? (box.x + kSlack) / layout.size : INFINITY);
-        layout.extent = layout.size * Vec2(std::ranges::max(lines, {}, &Line::width).width,
-                                           kLineHeight + kLineStep * (lines.size() - 1));
-        layout.fits = layout.extent.x <= box.x + 2 * kSlack && layout.extent.y <= box.y + kSlack;
-        if (layout.fits || layout.size <= TextStyle::kSmallestSize) break;
-        layout.size = std::max(std::floor(layout.size * kShrinkStep), TextStyle::kSmallestSize);
+    for (const bool splitsWords : {false, true}) {
+        layout.size = style.size;
+        while (true) {
+            lines = source.Break(style.wraps ? (box.x + kSlack) / layout.size : INFINITY, splitsWords);
+            layout.extent = layout.size * Vec2(std::ranges::max(lines, {}, &Line::width).width,
+                                               kLineHeight + kLineStep * (lines.size() - 1));
+            layout.fits = layout.extent.x <= box.x + 2 * kSlack && layout.extent.y <= box.y + kSlack;
+            if (layout.fits || layout.size <= TextStyle::kSmallestSize) break;
+            layout.size = std::max(std::floor(layout.size * kShrinkStep), TextStyle::kSmallestSize);
+        }
+        if (layout.fits) break;
     }
     layout.fits = layout.fits && hasAllGlyphs;
 

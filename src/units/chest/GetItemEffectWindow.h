@@ -4,12 +4,14 @@
 #include <functional>
 #include <string>
 
+#include "platform/render/Sprite.h"
 #include "platform/scene/Behaviour.h"
 #include "state/records/OrbRecord.h"
 #include "theme/Forward.h"
 
 // The chest that magic stones buy. It makes an accessory and stores it at once, then hammers the chest open and shows
-// what was in it. Checking and taking the stones, and finding a free slot, is the business of whoever opens it.
+// what was in it: the higher the chest's level, the finer the chest and the more glows behind it. Checking and taking
+// the stones, and finding a free slot, is the business of whoever opens it.
 class GetItemEffectWindow : public Behaviour {
 public:
     static constexpr int kStonesPerAccessory = 100;
@@ -37,13 +39,20 @@ private:
 
     void OnHide() override;
     void ShowKajiya();
+    void SwingHammer(bool down);
     void ShowPlateByIndex();
+    void OpenChest();
     Routine DoGatya();
 
     std::array<GameObject*, kStars> starobj{};
     GameObject* plate_ = nullptr;
     GameObject* resultEffect_ = nullptr;
     ui::Image* chestBox = nullptr;
+    std::array<Sprite, 2> chectSprite;  // the rolled chest at rest and struck
+    Sprite openChest_;
+    GameObject* hammer_ = nullptr;  // turns about the grip
+    ui::Image* prize_ = nullptr;    // the accessory, risen out of the open chest
+    Vec3 prizeRest_{0};
     std::array<GameObject*, kTopChestLevel> effectObj{};
     GameObject* restartButton = nullptr;
     GameObject* butonnObj = nullptr;

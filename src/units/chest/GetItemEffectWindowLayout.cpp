@@ -6,20 +6,31 @@
 using LocaraizeText::Label;
 using LocaraizeText::Ui;
 
-// The forge at the top, the accessory on a sheet of parchment below it, and the two buttons at the foot.
+// The chest under its hammer at the top, the accessory on a sheet of parchment below it, and the two buttons at the
+// foot.
 class GetItemEffectWindowLayout {
 public:
     explicit GetItemEffectWindowLayout(GetItemEffectWindow& window) : w_(window) {}
 
-    void AddForge(GameObject& body) {
-        GameObject& forge = body.AddChild(Box::Top(0, -330, 620, 560), "Forge");
+    void AddChest(GameObject& body) {
+        GameObject& stage = body.AddChild(Box::Top(0, -330, 1000, 620), "Chest");
+        ui::AddImage(stage, Box::Center(0, -10, 760, 620), "Effect/Glow", theme::kPaleGold.WithAlpha(0.18f)).additive =
+            true;
         const std::array kLevelGlow = {theme::kSky, theme::kGold, Color::Hex(0xd77bff)};
         for (int i = 0; i < std::ssize(w_.effectObj); ++i) {
-            const float side = 420 + 120 * i;
-            w_.effectObj[i] = &theme::AddHalo(forge, Box::Center(0, 0, side, side), kLevelGlow[i]);
+            const float side = 500 + 120 * i;
+            w_.effectObj[i] = &theme::AddHalo(stage, Box::Center(0, kChestY, side, side), kLevelGlow[i]);
         }
-        w_.resultEffect_ = &theme::AddHalo(forge, Box::Center(0, 20, 700, 700), theme::kPaleGold);
-        w_.chestBox = &ui::AddImage(forge, Box::Center(0, 0, 460, 460), "Ui/Forge_0");
+        w_.resultEffect_ = &theme::AddHalo(stage, Box::Center(0, kChestY + 60, 780, 780), theme::kPaleGold);
+        ui::AddImage(stage, Box::Center(0, kChestY - 205, 520, 90), "Effect/Glow", kBlack.WithAlpha(0.55f));
+        w_.chestBox = &ui::AddImage(stage, Box::Center(0, kChestY, 500, 500));
+
+        w_.prize_ = &ui::AddImage(stage, Box::Center(0, kChestY + 300, 220, 220));
+        w_.prizeRest_ = w_.prize_->Object().position;
+
+        // The hammer turns about its grip, which lies at the pivot.
+        w_.hammer_ = &stage.AddChild(Box::Center(274, kChestY + 250, 0, 0), "Hammer");
+        ui::AddImage(*w_.hammer_, Box::Center(0, 125, 310, 310), "Ui/Hammer");
     }
 
     void AddPlate(GameObject& body) {
@@ -49,6 +60,8 @@ public:
     }
 
 private:
+    static constexpr float kChestY = -90;  // the chest's middle, from the middle of its stage
+
     GetItemEffectWindow& w_;
 };
 
@@ -57,7 +70,7 @@ GetItemEffectWindow& GetItemEffectWindow::Build(Action buyAgain, Action close) {
     const theme::Window frame = theme::AddWindow(canvas, {Ui(UiText::GenerateAccessory), {1060, 1460}});
     auto& window = frame.root.Add<GetItemEffectWindow>();
     GetItemEffectWindowLayout layout(window);
-    layout.AddForge(frame.body);
+    layout.AddChest(frame.body);
     layout.AddPlate(frame.body);
     layout.AddButtons(frame.body, std::move(buyAgain), std::move(close));
     return window;

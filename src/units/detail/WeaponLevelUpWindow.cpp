@@ -1,6 +1,7 @@
 #include "units/detail/WeaponLevelUpWindow.h"
 
 #include "data/PlayerData.h"
+#include "data/UnitPlacement.h"
 #include "data/ids/OrbEffect.h"
 #include "data/ids/Upgrade.h"
 #include "home/HomeControoler.h"
@@ -11,6 +12,7 @@
 #include "home/sound/SoundController.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
 #include "state/GetState.h"
 #include "state/GlobalParam.h"
@@ -28,6 +30,7 @@
 #include "units/detail/SkillDetealWindow.h"
 #include "units/items/MaterialWindow.h"
 #include "units/list/UnitListWindow.h"
+#include "units/orbs/OrbEuipeWidow.h"
 #include "units/orbs/OrbWindow.h"
 #include "units/special/SpecialWindow.h"
 
@@ -37,6 +40,8 @@ constexpr float kLevelUpSeconds = 1;
 constexpr float kNewSkillSeconds = 1.5f;
 constexpr float kAutoEquipLock = 0.2f;
 constexpr int kLevelsPerMilestone = Milestones::kLevelsPerMilestone;
+// The echo stands a little right of and below the picture.
+constexpr Vec2 kEchoOffset{65, -15};
 
 HomeControoler& Home() {
     return *Hub().homeControoler;
@@ -66,7 +71,7 @@ void WeaponLevelUpWindow::ShowUnitWindow(int unit, int mode) {
     orbObj->SetActive(!viewOnly && Saved::HasUpgrade(Upgrade::ChallengeUnlock));
     if (orbObj->IsActive()) ShowOrbs();
 
-    icon->sprite = Hub().GetSprite(unit, SpriteType::Unit);
+    ShowPicture();
     zokuseiImage->sprite = theme::syuzokuMark(UnitRow(unit)[UnitCol::Element]);
     weaponIcon->sprite = theme::itemkindMark(UnitRow(unit)[UnitCol::Weapon]);
     stars_->Show(UnitRow(unit)[UnitCol::Rarity], false);
@@ -87,10 +92,34 @@ void WeaponLevelUpWindow::ShowUnitWindow(int unit, int mode) {
     if (viewOnly) return;
     const bool linkOpen = Saved::GuideSeen(GuideId::AutoMode);
     skillLinkButton->SetActive(linkOpen);
+    orbOverviewButton_->SetActive(orbObj->IsActive());
+    ArrangeFoot();
     if (linkOpen && Home().ShowGuideOnce(GuideId::SkillLink)) MainWindowLock() = true;
     const bool linked = Saved::SkillLink(unit) != kNone;
     skillLinkButton->SetLabel(LocaraizeText::Ui(linked ? UiText::SkillLinking : UiText::SkillLink));
     skillLinkButton->SetChosen(linked);
+}
+
+void WeaponLevelUpWindow::ArrangeFoot() {
+    constexpr float kGap = 16;
+    std::vector<theme::Button*> shown;
+    std::ranges::copy_if(footButtons_, std::back_inserter(shown), [](theme::Button* b) { return b->IsActive(); });
+    for (int i = 0; i < std::ssize(shown); ++i) shown[i]->Object().SetBox(Box::Column(i, std::ssize(shown), kGap));
+}
+
+void WeaponLevelUpWindow::ShowPicture() {
+    const auto& place = TextData::DetealUnitSpriteData[unitID];
+    const float scale = place[PlacementCol::Scale] / 100.f;
+    const Vec2 at{static_cast<float>(place[PlacementCol::X]), static_cast<float>(place[PlacementCol::Y])};
+    for (int copy = 0; copy < std::ssize(icon); ++copy) {
+        ui::Image& picture = *icon[copy];
+        picture.sprite = Hub().GetSprite(unitID, SpriteType::Unit);
+        picture.SetNativeSize();
+        picture.Object().scale = {scale, scale, 1};
+        const Vec2 offset = copy == 0 ? Vec2{0} : kEchoOffset;
+        picture.Object().position = {at.x + offset.x, at.y + offset.y, 0};
+    }
+    backdrop_->color = theme::syuzokuColor(UnitRow(unitID)[UnitCol::Element]);
 }
 
 void WeaponLevelUpWindow::ShowStats() {
@@ -267,6 +296,11 @@ void WeaponLevelUpWindow::OpenSkillLinkWindow() {
     Home().TogijyouuUnitListWindow->SetActive(false);
     Sound(Sfx::Button);
     Home().unitListWindow->OpenWindow(UnitListWindow::kSkillLink);
+}
+
+void WeaponLevelUpWindow::OpenOrbOverview() {
+    Sound(Sfx::Button);
+    orbEquipeWindow->OpenOrbEquipeWindow(unitID);
 }
 
 void WeaponLevelUpWindow::OpenSpecialWindow() {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/scene/Behaviour.h"
 #include "theme/Forward.h"
 
 class AbirtyPlate;
+class OrbEuipeWidow;
 class SkillDetealWindow;
 class SpecialWindow;
 
@@ -38,6 +40,8 @@ public:
     void AutoEquipeButton();
     void PageButton();
     void OpenSkillLinkWindow();
+    // The overview of what the unit wears in its accessory slots.
+    void OpenOrbOverview();
     void OpenSpecialWindow();
     void CloseSpecialWindow();
     // 1: the battle skill, 0: the leader skill.
@@ -47,6 +51,9 @@ public:
 private:
     friend class WeaponLevelUpWindowLayout;
 
+    void ShowPicture();
+    // Spreads the foot's shown buttons over its width.
+    void ArrangeFoot();
     void ShowOrbs();
     void ShowItems();
     void ShowStats();
@@ -59,7 +66,10 @@ private:
     };
 
     Handle<SpecialWindow> specialWindow;
-    ui::Image* icon = nullptr;
+    Handle<OrbEuipeWidow> orbEquipeWindow;
+    // The unit's picture and its echo, placed by the window's placement table.
+    std::array<ui::Image*, 2> icon{};
+    ui::Panel* backdrop_ = nullptr;
     ui::Image* zokuseiImage = nullptr;
     ui::Image* weaponIcon = nullptr;
     theme::Stars* stars_ = nullptr;
@@ -77,7 +87,10 @@ private:
     std::array<ui::Text*, 2> skillLevelText{};
     std::array<ui::Text*, 2> skillNameText_{};
     std::vector<GameObject*> hideObj;
+    // The row at the foot: the skill link, the accessories overview and, for testing, the special powers.
+    std::vector<theme::Button*> footButtons_;
     theme::Button* skillLinkButton = nullptr;
+    theme::Button* orbOverviewButton_ = nullptr;
     GameObject* viewOnlyNote_ = nullptr;
     ui::Text* viewOnlyText_ = nullptr;
     std::array<AbirtyPlate*, 20> abirtyPlates{};

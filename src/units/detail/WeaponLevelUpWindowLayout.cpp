@@ -8,6 +8,7 @@
 #include "units/detail/AbirtyPlate.h"
 #include "units/detail/SkillDetealWindow.h"
 #include "units/detail/WeaponLevelUpWindow.h"
+#include "units/orbs/OrbEuipeWidow.h"
 #include "units/special/SpecialWindow.h"
 
 using LocaraizeText::Label;
@@ -17,8 +18,18 @@ using LocaraizeText::Ui;
 // below, in a list of their own.
 class WeaponLevelUpWindowLayout {
 public:
-    static constexpr float kPortraitWidth = 470;
-    static constexpr float kTopHeight = 640;
+    static constexpr float kTopHeight = 780;
+    static constexpr float kFrameRim = 8;
+    // Where the picture shows clear, from the left; the figures' veil covers the rest.
+    static constexpr float kPortraitWidth = 600;
+    static constexpr float kVeilFade = 260;
+    // The point that the placement table measures from, from the top left inside the frame: it brings the faces
+    // to about kFaceAt, left of the middle of the clear part and high enough for shoulders below.
+    static constexpr Vec2 kPictureOrigin{823, -547};
+    static constexpr Vec2 kFaceAt{330, 370};
+    static constexpr Color kEchoTint = theme::kNight.WithAlpha(0.6f);
+    static constexpr Color kVeil = theme::kNight.WithAlpha(0.55f);
+    static constexpr Color kBackdropTop = Color::Hex(0xa0a0b8);
     static constexpr float kEquipTop = kTopHeight + 16;
     static constexpr float kEquipHeight = 250;
     static constexpr float kSkillsTop = kEquipTop + kEquipHeight + 16;
@@ -36,6 +47,7 @@ public:
         AddMilestones();
         AddSkillWindow(canvas);
         w_.specialWindow = SpecialWindow::Build(canvas, [&w = w_] { w.CloseSpecialWindow(); });
+        w_.orbEquipeWindow = OrbEuipeWidow::Build(canvas);
     }
 
 private:
@@ -53,39 +65,46 @@ private:
         return part;
     }
 
+    // The unit stands large across the whole band, face to the left; its figures sit on a veil at the right.
     void AddPortrait() {
-        GameObject& frame =
-            ui::AddPanel(body_, Box::TopLeft(kPortraitWidth / 2 + 8, -kTopHeight / 2, kPortraitWidth, kTopHeight),
-                         theme::kGildedPlate);
-        GameObject& inside = frame.AddChild(Box::Fill(10));
+        GameObject& frame = ui::AddPanel(body_, Box::TopBand(0, kTopHeight, 8), theme::kGildedPlate).Object();
+        GameObject& inside = frame.AddChild(Box::Fill(kFrameRim));
         inside.Add<ui::Clip>();
-        ui::AddPanel(inside, Box::Fill(), {theme::kSlate, theme::kNight, 18});
-        // Pictures are drawn with the face 275 above their centre: this shows the whole figure, face high.
-        constexpr float kPicture = 780;
-        w_.icon = &ui::AddImage(inside, Box::Center(6, 110 - 275 * kPicture / 1280, kPicture, kPicture));
-        w_.zokuseiImage = &ui::AddImage(frame, Box::TopLeft(56, -56, 96, 96));
-        w_.weaponIcon = &ui::AddImage(frame, Box::TopRight(-56, -56, 90, 90));
-        w_.stars_ = &theme::AddStars(frame, Box::BottomBand(20, 56, 40), 3);
+        w_.backdrop_ = &ui::AddPanel(inside, Box::Fill(), {kBackdropTop, theme::kNight, 18});
+        ui::AddImage(inside, Box::TopLeft(kFaceAt.x, -kFaceAt.y, 900, 900), "Effect/Glow", kWhite.WithAlpha(0.35f))
+            .additive = true;
+        GameObject& origin = inside.AddChild(Box::TopLeft(kPictureOrigin.x, kPictureOrigin.y, 0, 0));
+        // The echo first, so that it stands behind.
+        w_.icon[1] = &ui::AddImage(origin, Box::Center(0, 0, 0, 0), {}, kEchoTint);
+        w_.icon[0] = &ui::AddImage(origin, Box::Center(0, 0, 0, 0));
+        ui::AddPanel(inside, Box::Fill(kPortraitWidth - kVeilFade, 0, 0, 0),
+                     {.top = kClear, .bottom = kVeil, .sideways = true});
+        ui::AddPanel(inside, Box::Fill(kPortraitWidth, 0, 0, 0), ui::PanelStyle::Flat(kVeil));
 
-        w_.levelUpObj = &frame.AddChild(Box::Fill());
+        w_.zokuseiImage = &ui::AddImage(inside, Box::TopLeft(60, -60, 96, 96));
+        w_.weaponIcon = &ui::AddImage(inside, Box::TopLeft(60, -166, 90, 90));
+        w_.stars_ = &theme::AddStars(inside, Box::BottomLeft(kPortraitWidth / 2, 44, 240, 56), 3);
+
+        const Box clearPart{{0, 0}, {0, 1}, {kPortraitWidth / 2, 0}, {kPortraitWidth, 0}};
+        w_.levelUpObj = &inside.AddChild(clearPart);
         theme::AddHalo(*w_.levelUpObj, Box::Center(0, 0, 700, 700), theme::kGold);
         ui::AddText(*w_.levelUpObj, Box::CenterBand(0, 140, 0), Label("units.levelUpBanner"), theme::kBanner.Sized(96));
         w_.levelUpObj->SetActive(false);
-        w_.getNewSkillEff = &frame.AddChild(Box::Fill());
+        w_.getNewSkillEff = &inside.AddChild(clearPart);
         ui::AddText(*w_.getNewSkillEff, Box::CenterBand(-140, 120, 0), Label("units.newAbility"),
                     theme::kTitle.Sized(64).Colored(theme::kGood));
         w_.getNewSkillEff->SetActive(false);
+        figures_ = &inside.AddChild(Box::Fill(kPortraitWidth - 8, 20, 16, 20));
     }
 
     void AddFigures() {
-        GameObject& column = body_.AddChild(Box::Fill(kPortraitWidth + 28, 0, 8, 0));
-        GameObject& top = column.AddChild(Box::TopBand(0, kTopHeight));
+        GameObject& top = *figures_;
         w_.nameText_ = &ui::AddText(top, Box::TopBand(0, 90, 0), {}, theme::kTitle.Sized(52));
         w_.levelText_ = &theme::AddValueRow(top, Box::TopBand(100, 84, 0), Label("units.level"));
-        w_.costText_ = &theme::AddValueRow(top, Box::TopBand(190, 84, 0), Label("units.cost"));
-        w_.statText_[0] = &theme::AddValueRow(top, Box::TopBand(280, 76, 0), "ATK");
-        w_.statText_[1] = &theme::AddValueRow(top, Box::TopBand(362, 76, 0), "DEF");
-        w_.statText_[2] = &theme::AddValueRow(top, Box::TopBand(444, 76, 0), "HP");
+        w_.costText_ = &theme::AddValueRow(top, Box::TopBand(194, 84, 0), Label("units.cost"));
+        w_.statText_[0] = &theme::AddValueRow(top, Box::TopBand(288, 84, 0), "ATK");
+        w_.statText_[1] = &theme::AddValueRow(top, Box::TopBand(382, 84, 0), "DEF");
+        w_.statText_[2] = &theme::AddValueRow(top, Box::TopBand(476, 84, 0), "HP");
 
         GameObject& actions = Hideable(top.AddChild(Box::BottomBand(0, 112, 0)));
         // Held down, it goes on levelling.
@@ -162,13 +181,17 @@ private:
         view.SetContentHeight(w_.abirtyPlates.size() * (kPlateHeight + 8) + 8);
 
         GameObject& buttons = Hideable(body_.AddChild(Box::BottomBand(8, 124, 8)));
-        const int count = App::IsDebug() ? 2 : 1;
-        w_.skillLinkButton = &AddButton(buttons, Box::Column(0, count, 16), Ui(UiText::SkillLink),
-                                        "OpenSkillLinkWindow", [](WeaponLevelUpWindow& w) { w.OpenSkillLinkWindow(); });
+        w_.skillLinkButton = &AddButton(buttons, Box::Fill(), Ui(UiText::SkillLink), "OpenSkillLinkWindow",
+                                        [](WeaponLevelUpWindow& w) { w.OpenSkillLinkWindow(); });
         w_.skillLinkButton->SetIcon("Ui/Link");
+        w_.orbOverviewButton_ = &AddButton(buttons, Box::Fill(), Label("orbs.open"), "OpenOrbOverview",
+                                           [](WeaponLevelUpWindow& w) { w.OpenOrbOverview(); });
+        w_.orbOverviewButton_->SetIcon("Ui/Kind_5");
+        w_.footButtons_ = {w_.skillLinkButton, w_.orbOverviewButton_};
         if (App::IsDebug()) {
-            AddButton(buttons, Box::Column(1, count, 16), Label("units.specialPowers"), "OpenSpecialWindow",
-                      [](WeaponLevelUpWindow& w) { w.OpenSpecialWindow(); });
+            w_.footButtons_.push_back(&AddButton(buttons, Box::Fill(), Label("units.specialPowers"),
+                                                 "OpenSpecialWindow",
+                                                 [](WeaponLevelUpWindow& w) { w.OpenSpecialWindow(); }));
         }
     }
 
@@ -188,6 +211,7 @@ private:
 
     WeaponLevelUpWindow& w_;
     GameObject& body_;
+    GameObject* figures_ = nullptr;
 };
 
 WeaponLevelUpWindow& WeaponLevelUpWindow::Build(GameObject& canvas) {

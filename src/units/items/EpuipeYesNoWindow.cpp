@@ -17,6 +17,10 @@ namespace {
 // The last step that each tier of stone takes: piece, stone, fine stone.
 constexpr std::array kLastStepOfTier = {3, 6, 8};
 
+std::array<int64_t, EpuipeYesNoWindow::kStatRows> Shown(const ItemRecord& item) {
+    return {item.ATK, item.DEF, item.HP, item.totalParam, item.param3};
+}
+
 }  // namespace
 
 int EpuipeYesNoWindow::StoneTier(int kyoukaKaisuu) {
@@ -44,9 +48,9 @@ void EpuipeYesNoWindow::ShowKyoukaWindow(int dataIndex, MaterialWindow& from) {
     Hub().soundController->SoundPlay(Sfx::Button);
     SetActive(true);
     text->SetText(LocaraizeText::Label("items.stonePrompt", MaterialPlate::ItemLine(item)));
-    beforeParam = {item.ATK, item.DEF, item.HP};
+    beforeParam = Shown(item);
     GetState::GetItemGreadNum(item, step + 1);
-    afterParam = {item.ATK, item.DEF, item.HP};
+    afterParam = Shown(item);
     for (int row = 0; row < kStatRows; ++row) SetParam(row);
 }
 

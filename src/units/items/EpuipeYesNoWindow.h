@@ -13,7 +13,8 @@ class MaterialWindow;
 // no stone. Only Yes spends anything.
 class EpuipeYesNoWindow : public Behaviour {
 public:
-    static constexpr int kStatRows = 3;
+    // ATK, DEF, HP, attack range and attack speed.
+    static constexpr int kStatRows = 5;
 
     static EpuipeYesNoWindow& Build(GameObject& canvas);
 

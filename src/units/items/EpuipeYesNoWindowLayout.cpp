@@ -5,19 +5,24 @@
 using LocaraizeText::Label;
 using LocaraizeText::Ui;
 
-// The question, the three stats after the step with what it adds, and the two answers.
+// The question, the stats after the step with what it adds, and the two answers.
 class EpuipeYesNoWindowLayout {
 public:
-    static constexpr Vec2 kSize{980, 900};
+    static constexpr float kRowHeight = 96;
+    static constexpr float kRowStep = 104;
+    static constexpr float kRowsTop = 240;
+    static constexpr float kRowsHeight = EpuipeYesNoWindow::kStatRows * kRowStep + 24;
+    static constexpr Vec2 kSize{980, kRowsTop + kRowsHeight + 370};
 
     static void AddAll(EpuipeYesNoWindow& w, GameObject& body) {
         w.text = &ui::AddText(body, Box::TopBand(20, 200, 30), {}, theme::kBody.Sized(44));
-        GameObject& rows = ui::AddPanel(body, Box::TopBand(240, 340, 30), theme::kWell).Object();
-        constexpr std::array kStats = {"ATK", "DEF", "HP"};
+        GameObject& rows = ui::AddPanel(body, Box::TopBand(kRowsTop, kRowsHeight, 30), theme::kWell).Object();
+        const std::array<std::string, EpuipeYesNoWindow::kStatRows> titles = {
+            "ATK", "DEF", "HP", Label("items.attackRange"), Label("items.attackSpeed")};
         for (int i = 0; i < EpuipeYesNoWindow::kStatRows; ++i) {
-            GameObject& row = rows.AddChild(Box::TopBand(16 + i * 106, 96, 24));
-            ui::AddText(row, Box::Left(110, 0, 220, 96), kStats[i], theme::kCaption.Sized(40).Left());
-            w.paramText[i] = &ui::AddText(row, Box::Fill(240, 0, 0, 0), {}, theme::kNumber.Right());
+            GameObject& row = rows.AddChild(Box::TopBand(14 + i * kRowStep, kRowHeight, 24));
+            ui::AddText(row, Box::Fill(0, 0, 520, 0), titles[i], theme::kCaption.Sized(40).Left());
+            w.paramText[i] = &ui::AddText(row, Box::Fill(360, 0, 0, 0), {}, theme::kNumber.Right());
         }
         GameObject& answers = body.AddChild(Box::BottomBand(30, 140, 60));
         theme::AddButton(

@@ -35,6 +35,9 @@ using LocaraizeText::Ui;
 constexpr int kKindAccessory = 5;
 constexpr int kFirstRareStoneRarity = 4;
 constexpr Color kDimmed{0.5f, 0.5f, 0.5f, 1};
+// The words between the picture and the buttons.
+constexpr float kMiddleLeft = 228;
+constexpr float kButtonsWidth = 366;
 
 // ATK, DEF and HP, grown by the strengthening count or as stored.
 std::array<int, 3> Stats(const ItemRecord& item, bool curve) {
@@ -155,7 +158,9 @@ void MaterialPlate::FinishItem(int rarity, bool protectedItem) {
 
 void MaterialPlate::ShowMainButton(int uiText, bool enabled) {
     const bool destroys = uiText == UiText::DismantleItem;
-    mainButton_->SetTone(destroys                    ? theme::Tone::Red
+    // A button that cannot be pressed steps back, as the other shut buttons of the game do.
+    mainButton_->SetTone(!enabled                    ? theme::Tone::Slate
+                         : destroys                  ? theme::Tone::Red
                          : uiText == UiText::Enhance ? theme::Tone::Blue
                                                      : theme::Tone::Green);
     mainButton_->SetLabel(Ui(uiText));
@@ -203,6 +208,39 @@ void MaterialPlate::InstanceEquipPlate(int unit, bool orbs) {
     }
     starObj->Show(rearty);
     SetOperations();
+}
+
+void MaterialPlate::InstanceFindPlate(const MaterialDataList& find) {
+    constexpr int kStoneRarityStep = 2;  // the three stones show as rarities 2 to 4
+    fixed_ = false;
+    shown_ = true;
+    orbFlg = find.IsOrb();
+    for (GameObject* control : {&mainButton_->Object(), &kyoukaButton_->Object(), &stoneButton_->Object(),
+                                &protectButton_->Object(), priceBlock_}) {
+        control->SetActive(false);
+    }
+    // Nothing here is pressed: the words take the buttons' room.
+    middle_->SetBox(Box::Fill(kMiddleLeft, 14, 24, 14));
+    int dismantledFrom = kNone;
+    if (find.IsStone()) {
+        rearty = find.ID + kStoneRarityStep;
+        statBlock_->SetActive(false);
+        descriptionText_->Object().SetActive(true);
+        descriptionText_->SetText(Label(fmt::format("items.stoneText{}", find.ID)));
+        nameText_->SetText(Label(fmt::format("items.stone{}", find.ID)));
+        tile_->ShowPicture(theme::normalItemsAtlas(theme::Goods::EnhancementStone), rearty);
+        itemKindMark->sprite = {};
+    } else if (orbFlg) {
+        DrawOrbLook(find.ToOrb());
+        dismantledFrom = Saved::AutoOrbSellRarity();
+    } else {
+        DrawItemLook(find.ToItem(), false, false);
+        dismantledFrom = Saved::AutoItemSellRarity();
+    }
+    const bool dismantled = !find.IsStone() && rearty <= dismantledFrom;
+    equipeMark->SetActive(dismantled);
+    if (dismantled) equipeMarkText_->SetText(Ui(UiText::Dismantled));
+    starObj->Show(rearty);
 }
 
 void MaterialPlate::SetParamText(int num, int value, bool compare) {
@@ -313,18 +351,22 @@ void MaterialPlate::StoneButton() {
 
 MaterialPlate& MaterialPlate::Build(GameObject& cell, MaterialWindow* materialWindow, OrbWindow* orbWindow) {
     using theme::AddButton;
+    // The protect switch leaves the rest of its row to Enhance, whose name is long in some languages.
+    constexpr float kShield = 108;
+    constexpr float kBesideShield = kShield + 10;
     auto& plate = cell.Add<MaterialPlate>();
     plate.materialWindow = materialWindow;
     plate.orbWindow = orbWindow;
     ui::AddPanel(cell, Box::Fill(), theme::kPlate);
 
-    plate.tile_ = &theme::AddTile(cell, Box::Left(124, 14, 200, 200));
+    plate.tile_ = &theme::AddTile(cell, Box::Left(116, 14, 184, 184));
     plate.itemKindMark = &ui::AddImage(cell, Box::TopLeft(48, -40, 64, 64));
-    plate.starObj = &theme::AddStars(cell, Box::BottomLeft(124, 26, 200, 34), ItemRecord::kMaxRarity + 1);
-    plate.equipeMark = &cell.AddChild(Box::BottomLeft(124, 76, 180, 48));
+    plate.starObj = &theme::AddStars(cell, Box::BottomLeft(116, 26, 184, 34), ItemRecord::kMaxRarity + 1);
+    plate.equipeMark = &cell.AddChild(Box::BottomLeft(116, 76, 176, 48));
     plate.equipeMarkText_ = &theme::AddTag(*plate.equipeMark, Box::Fill(), {}, theme::kGood.Darker(0.4f));
 
-    GameObject& middle = cell.AddChild(Box::Fill(244, 14, 330, 14));
+    GameObject& middle = cell.AddChild(Box::Fill(kMiddleLeft, 14, kButtonsWidth, 14));
+    plate.middle_ = &middle;
     plate.nameText_ = &ui::AddText(middle, Box::TopBand(0, 60, 0), {}, theme::kHeading.Sized(42).Left().OneLine());
     plate.statBlock_ = &middle.AddChild(Box::Fill(0, 66, 0, 0));
     constexpr std::array kStats = {"ATK", "DEF", "HP"};
@@ -338,21 +380,21 @@ MaterialPlate& MaterialPlate::Build(GameObject& cell, MaterialWindow* materialWi
         &ui::AddText(*plate.statBlock_, Box::BottomBand(0, 38, 0), {}, theme::kCaption.Sized(30).Left().OneLine());
     plate.descriptionText_ = &ui::AddText(middle, Box::Fill(0, 66, 0, 0), {}, theme::kBody.Sized(38).Left().Top());
 
-    GameObject& right = cell.AddChild(Box::Right(-164, 0, 304, 242));
+    GameObject& right = cell.AddChild(Box::Right(-182, 0, 340, 242));
     plate.mainButton_ = &AddButton(
         right, Box::BottomBand(0, 116, 0), {}, "MaterialPlate.Button", [&plate] { plate.Button(); },
         theme::Tone::Green);
     GameObject& upper = right.AddChild(Box::TopBand(0, 116, 0));
-    plate.kyoukaButton_ = &AddButton(upper, Box::Fill(0, 0, 132, 0), LocaraizeText::Ui(UiText::Enhance),
+    plate.kyoukaButton_ = &AddButton(upper, Box::Fill(0, 0, kBesideShield, 0), LocaraizeText::Ui(UiText::Enhance),
                                      "MaterialPlate.KyoukaButton", [&plate] { plate.KyoukaButton(); });
     plate.stoneButton_ = &AddButton(
-        upper, Box::Fill(0, 0, 132, 0), Label("items.stoneStep"), "MaterialPlate.StoneButton",
+        upper, Box::Fill(0, 0, kBesideShield, 0), Label("items.stoneStep"), "MaterialPlate.StoneButton",
         [&plate] { plate.StoneButton(); }, theme::Tone::Gold);
-    plate.priceBlock_ = &ui::AddPanel(upper, Box::Fill(0, 0, 132, 0), theme::kWell).Object();
+    plate.priceBlock_ = &ui::AddPanel(upper, Box::Fill(0, 0, kBesideShield, 0), theme::kWell).Object();
     plate.priceIcon_ = &ui::AddImage(*plate.priceBlock_, Box::Left(50, 0, 76, 76));
     plate.goldTextObj = &ui::AddText(*plate.priceBlock_, Box::Fill(90, 0, 8, 0), {}, theme::kNumber.Sized(42));
     plate.protectButton_ =
-        &theme::AddIconButton(upper, Box::Right(-60, 0, 120, 116), "Ui/Shield", "MaterialPlate.ProtectionButton",
-                              [&plate] { plate.ProtectionButton(); });
+        &theme::AddIconButton(upper, Box::Right(-kShield / 2, 0, kShield, 116), "Ui/Shield",
+                              "MaterialPlate.ProtectionButton", [&plate] { plate.ProtectionButton(); });
     return plate;
 }

@@ -9,6 +9,7 @@
 class MaterialWindow;
 class OrbWindow;
 struct ItemRecord;
+struct MaterialDataList;
 struct OrbRecord;
 
 // One cell of the item list and of the accessory list, and the fixed cell above an equip list that shows what the
@@ -24,6 +25,8 @@ public:
     void InstancePlate(int materialIndex, int listIndex, int unitID, bool orbFlg);
     // Draws what slot equipPos of the unit holds, as the fixed cell.
     void InstanceEquipPlate(int unitID, bool orbFlg);
+    // Draws a find of the running battle, to be looked at only; one dismantled on pick-up says so.
+    void InstanceFindPlate(const MaterialDataList& find);
 
     void Button();
     void ProtectionButton();
@@ -73,6 +76,7 @@ private:
     theme::Tile* tile_ = nullptr;
     ui::Image* itemKindMark = nullptr;
     theme::Stars* starObj = nullptr;
+    GameObject* middle_ = nullptr;
     ui::Text* nameText_ = nullptr;
     GameObject* statBlock_ = nullptr;
     std::array<ui::Text*, 3> statText_{};

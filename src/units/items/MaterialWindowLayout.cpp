@@ -112,6 +112,7 @@ private:
             theme::Tone::Slate);
         w_.sortText = &w_.sortButton->Label();
         w_.sortText->SetText(Label("items.sort0"));
+        w_.sortButton->SetIcon("Ui/Sort");
         if (equip) {
             w_.parkChangeButton = &AddButton(row, Box::Column(1, count, 14), {}, "WindowModeChangeButton",
                                              [](MaterialWindow& w) { w.WindowModeChangeButton(); });

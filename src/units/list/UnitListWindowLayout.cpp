@@ -114,22 +114,44 @@ private:
         w_.modeButton_ = &AddButton(
             *w_.buttonRow_, Box::Column(1, count, 10), Ui(UiText::Equipment), "ModeChangeButton",
             [](UnitListWindow& w) { w.ModeChangeButton(); }, theme::Tone::Slate);
-        AddButton(
+        std::vector<theme::Button*> row = {&sort, w_.modeButton_};
+        row.push_back(&AddButton(
             *w_.buttonRow_, Box::Column(2, count, 10), Label("units.removeAll"), "AllEquipeParge",
-            [](UnitListWindow& w) { w.AllEquipeParge(); }, theme::Tone::Red);
-        AddButton(
+            [](UnitListWindow& w) { w.AllEquipeParge(); }, theme::Tone::Red));
+        row.push_back(&AddButton(
             *w_.buttonRow_, Box::Column(3, count, 10), Ui(UiText::AutoEquip), "AutoEquipe",
-            [](UnitListWindow& w) { w.AutoEquipe(); }, theme::Tone::Green);
+            [](UnitListWindow& w) { w.AutoEquipe(); }, theme::Tone::Green));
         if (w_.arena_) {
-            theme::AddButton(
+            row.push_back(&theme::AddButton(
                 *w_.buttonRow_, Box::Column(4, count, 10), Ui(UiText::Start), "DungeonControoler.StartTougijyou",
-                [] { Hub().homeControoler->dungeonControoler->StartTougijyou(); }, theme::Tone::Gold);
+                [] { Hub().homeControoler->dungeonControoler->StartTougijyou(); }, theme::Tone::Gold));
         } else if (App::IsDebug()) {
             // It names the deck level, which nothing else shows.
             w_.deckLevelButton_ = &AddButton(
                 *w_.buttonRow_, Box::Column(4, count, 10), {}, "DoLevelUp", [](UnitListWindow& w) { w.DoLevelUp(); },
                 theme::Tone::Gold);
+            row.push_back(w_.deckLevelButton_);
         }
+        FitButtonRow(row);
+    }
+
+    // The sort and mode buttons change their labels, so they are given room for the widest they can show.
+    static void FitButtonRow(const std::vector<theme::Button*>& row) {
+        std::vector<theme::Button::Width> needs;
+        for (const theme::Button* button : row) needs.push_back(button->Needs());
+        needs[0] = Widest(*row[0], {UiText::SortRarityHigh, UiText::SortRarityHigh + 1, UiText::SortRarityHigh + 2,
+                                    UiText::SortRarityHigh + 3});
+        needs[1] = Widest(*row[1], {UiText::Equipment, UiText::Accessory});
+        theme::FitColumns(row, 10, std::move(needs));
+    }
+
+    static theme::Button::Width Widest(const theme::Button& button, std::initializer_list<int> texts) {
+        theme::Button::Width widest{0, 0};
+        for (const int text : texts) {
+            const theme::Button::Width need = button.Needs(Ui(text));
+            widest = {std::max(widest.oneLine, need.oneLine), std::max(widest.widestWord, need.widestWord)};
+        }
+        return widest;
     }
 
     UnitListWindow& w_;

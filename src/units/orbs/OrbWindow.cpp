@@ -45,6 +45,7 @@ void OrbWindow::OpenWindow(int pos, int mode, int unit) {
     unitID = unit;
     GetListData();
     if (equippedRow_) equippedRow_->SetActive(type == ListMode::Equip);
+    PlaceList();
     if (type == ListMode::Equip && equipMaterialPlate) {
         equipMaterialPlate->equipPos = pos;
         equipMaterialPlate->windowType = type;

@@ -38,6 +38,8 @@ private:
     friend class OrbWindowLayout;
 
     void GetListData();
+    // The list reaches up to the top when there is no equipped row to show.
+    void PlaceList();
 
     int tmpParkEquipPos = 0;
     ui::RecyclingList* list_ = nullptr;
@@ -45,4 +47,5 @@ private:
     ui::Text* emptyText_ = nullptr;
     theme::Button* parkChangeButton = nullptr;
     GameObject* equippedRow_ = nullptr;
+    GameObject* listWell_ = nullptr;
 };

@@ -12,11 +12,13 @@ using LocaraizeText::Ui;
 class OrbWindowLayout {
 public:
     static constexpr float kButtonsHeight = 132;
+    static constexpr float kEquippedHeight = 340;
 
     OrbWindowLayout(OrbWindow& window, GameObject& body) : w_(window), body_(body) {}
 
+    static Box ListBox(float top) { return Box::Fill(8, top, 8, kButtonsHeight + 10); }
+
     void AddAll(bool framed) {
-        float top = 0;
         if (framed) {
             w_.equippedRow_ = &body_.AddChild(Box::TopBand(0, 330, 8));
             ui::AddText(*w_.equippedRow_, Box::TopBand(0, 56, 20), Ui(UiText::Equipped),
@@ -25,9 +27,9 @@ public:
             ui::AddText(slot, Box::Fill(), Label("items.nothingWorn"), theme::kBody.Colored(theme::kMist));
             GameObject& cell = slot.AddChild(Box::Fill(4));
             w_.equipMaterialPlate = &MaterialPlate::Build(cell, nullptr, &w_);
-            top = 340;
         }
-        GameObject& well = ui::AddPanel(body_, Box::Fill(8, top, 8, kButtonsHeight + 10), theme::kWell).Object();
+        GameObject& well = ui::AddPanel(body_, ListBox(framed ? kEquippedHeight : 0), theme::kWell).Object();
+        w_.listWell_ = &well;
         const ui::ListLayout layout{.columns = 1, .rowHeight = MaterialPlate::kHeight, .gap = 12};
         w_.list_ = &ui::AddList(
             well, Box::Fill(4), layout, [&w = w_](GameObject& cell) { MaterialPlate::Build(cell, nullptr, &w); },
@@ -44,6 +46,8 @@ public:
         theme::Button& sort = theme::AddButton(
             row, Box::Column(0, 2, 14), {}, "OrbWindow.SortButton", [&w = w_] { w.SortButton(); }, theme::Tone::Slate);
         w_.sortText = &sort.Label();
+        w_.sortText->SetText(Label("items.orbSort0"));
+        sort.SetIcon("Ui/Sort");
         if (framed) {
             w_.parkChangeButton = &theme::AddButton(row, Box::Column(1, 2, 14), {}, "OrbWindow.WindowModeChangeButton",
                                                     [&w = w_] { w.WindowModeChangeButton(); });
@@ -58,6 +62,11 @@ private:
     OrbWindow& w_;
     GameObject& body_;
 };
+
+void OrbWindow::PlaceList() {
+    const bool equipped = equippedRow_ && equippedRow_->IsActive();
+    listWell_->SetBox(OrbWindowLayout::ListBox(equipped ? OrbWindowLayout::kEquippedHeight : 0));
+}
 
 OrbWindow& OrbWindow::Build(GameObject& parent, bool framed) {
     if (!framed) {

@@ -63,7 +63,7 @@ public:
         theme::Bob(keeper, 8, 2.4f);
         w_.keeper_ = &ui::AddImage(keeper, Box::Fill(), "People/Keeper");
         w_.hideObj[0] = keeper;
-        ui::Text& line = theme::AddBalloon(scene, Box::TopRight(-320, -150, 600, 250), 0.12f);
+        ui::Text& line = theme::AddBalloon(scene, Box::TopRight(-340, -150, 660, 250), 0.12f);
         w_.shopText = line;
         w_.hideObj[1] = *line.Object().Parent();
 

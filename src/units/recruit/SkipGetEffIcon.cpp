@@ -1,5 +1,7 @@
 #include "units/recruit/SkipGetEffIcon.h"
 
+#include <fmt/format.h>
+
 #include "data/PlayerData.h"
 #include "state/Saved.h"
 #include "state/text/LocaraizeText.h"
@@ -24,7 +26,11 @@ SkipGetEffIcon& SkipGetEffIcon::Build(GameObject& parent, const Box& box) {
     plate.newMark_ = &theme::AddTag(card, Box::Top(0, -tag * 0.3f, size.x * 0.62f, tag), "NEW", kNewColor);
     const Box giftBox = Box::Bottom(0, size.y * 0.24f, size.x * 1.04f, tag);
     plate.cap_ = &theme::AddTag(card, giftBox, {}, kCapColor);
+    // Too narrow for the tickets' name: their picture says it.
     plate.tickets_ = &theme::AddTag(card, giftBox, {}, kTicketColor);
+    GameObject& pill = plate.tickets_->Object();
+    const float side = pill.ActualSize().y * 1.1f;
+    ui::AddImage(pill, Box::Left(side * 0.55f, 0, side, side), theme::normalItemsAtlas(theme::Goods::ScoutTicket));
     plate.level_ = &theme::AddTag(card, Box::Bottom(0, size.y * 0.24f, size.x * 0.8f, tag), {}, theme::kSlate);
     return plate;
 }
@@ -42,7 +48,7 @@ void SkipGetEffIcon::ShowIcon(const Tavern::Result& result) {
     const bool cap = result.gift == Gift::LevelCap;
     ui::Text& tag = cap ? *cap_ : *tickets_;
     tag.Object().SetActive(true);
-    tag.SetText(LocaraizeText::Label(cap ? "recruit.capGift" : "recruit.ticketGift", result.amount));
+    tag.SetText(cap ? LocaraizeText::Label("recruit.capGift", result.amount) : fmt::format("+{}", result.amount));
 }
 
 void SkipGetEffIcon::ShowUnlocked(int id) {

@@ -7,6 +7,7 @@
 #include "home/dialog/ArarrtControoler.h"
 #include "home/purse/GoldCounter.h"
 #include "home/sound/SoundController.h"
+#include "state/GlobalParam.h"
 #include "state/SaveKeys.h"
 #include "state/Wallet.h"
 #include "state/hub/CallSinglton.h"
@@ -42,6 +43,8 @@ void GemShopPlate::ShowPlate(int id) {
     description_->SetText(LocaraizeText::Ui(IsStone(material) ? UiText::EquipmentMaterial : UiText::GearMaterial));
     name_->SetText(LocaraizeText::SozaiName(material));
     price_->SetLabel(std::to_string(offer[ShopCol::Gems]));
+    // Steps back like the recruiting buttons when the gems fall short; a tap still says why.
+    price_->SetTone(GlobalParam::haveGem >= offer[ShopCol::Gems] ? theme::Tone::Gold : theme::Tone::Slate);
     quantity_->SetText("x" + std::to_string(offer[ShopCol::Quantity]));
 }
 
@@ -52,6 +55,7 @@ void GemShopPlate::GetButton() {
     Hub().goldCounter->ShowGetItemInfo(0, IsStone(material) ? material : GoldCounter::kFirstMaterial + material,
                                        offer[ShopCol::Quantity]);
     Hub().soundController->SoundPlay(Sfx::TreasureCaught);
+    Object().GetInParents<GemShopWindow>()->OpenWindow();
 }
 
 GemShopWindow& GemShopWindow::Build(GameObject& parent, const Box& box) {

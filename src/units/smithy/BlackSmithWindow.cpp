@@ -1,5 +1,6 @@
 #include "units/smithy/BlackSmithWindow.h"
 
+#include "data/GameData.h"
 #include "data/ids/Upgrade.h"
 #include "home/dialog/ArarrtControoler.h"
 #include "home/sound/SoundController.h"
@@ -24,6 +25,14 @@ void Play(int effect) {
     Hub().soundController->SoundPlay(effect);
 }
 
+// The arena level whose first clear grants the upgrade, or kNone.
+int ArenaLevelGranting(int upgrade) {
+    for (const auto& rank : GameData::TogijyouData) {
+        if (rank[ArenaCol::Reward] == upgrade) return rank[ArenaCol::Level];
+    }
+    return kNone;
+}
+
 }  // namespace
 
 void BlackSmithWindow::OpenWindow() {
@@ -34,11 +43,18 @@ void BlackSmithWindow::OpenWindow() {
     textWindow->SetActive(false);
     Invoke("ShowTextWindow", kBalloonDelay, [this] { ShowTextWindow(); });
     orbGatyaPoint->Object().Parent()->SetActive(Saved::HasUpgrade(Upgrade::ChallengeUnlock));
-    for (const auto& [button, upgrade] :
-         {std::pair(shopButtons_[0], Upgrade::ChallengeUnlock), std::pair(shopButtons_[1], Upgrade::GearUnlock)}) {
-        const bool open = Saved::HasUpgrade(upgrade);
-        button->SetTone(open ? theme::Tone::Gold : theme::Tone::Slate);
-        button->Label().SetColor(open ? theme::kCream : kLocked);
+    constexpr std::array kUnlocks = {Upgrade::ChallengeUnlock, Upgrade::GearUnlock};
+    constexpr std::array kHints = {"smithy.accessoryHint", "smithy.gearHint"};
+    for (int shop = 0; shop < std::ssize(kUnlocks); ++shop) {
+        const bool open = Saved::HasUpgrade(kUnlocks[shop]);
+        shopButtons_[shop]->SetTone(open ? theme::Tone::Gold : theme::Tone::Slate);
+        shopButtons_[shop]->Label().SetColor(open ? theme::kCream : kLocked);
+        // A shut counter says where it is opened.
+        const int arenaLevel = open ? kNone : ArenaLevelGranting(kUnlocks[shop]);
+        ui::Text& hint = *shopHints_[shop];
+        hint.SetText(arenaLevel == kNone ? LocaraizeText::Label(kHints[shop])
+                                         : LocaraizeText::Label("smithy.unlockAtArena", arenaLevel));
+        hint.SetColor(arenaLevel == kNone ? theme::kCaption.color : theme::kBad);
     }
 }
 

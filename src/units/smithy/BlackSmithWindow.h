@@ -40,7 +40,7 @@ public:
     void OpenGiarWindow();
     void CloseGiarWindow();
 
-    // The blacksmith and her counter, which make way while the guide talks.
+    // The blacksmith and his counter, which make way while the guide talks.
     std::array<Handle<GameObject>, 2> hideObj;
 
 private:
@@ -55,6 +55,7 @@ private:
     GameObject* unit = nullptr;
     ui::Text* orbGatyaPoint = nullptr;
     std::array<theme::Button*, 2> shopButtons_{};      // accessories, gears
+    std::array<ui::Text*, 2> shopHints_{};             // what each does, or what opens it
     std::array<Handle<theme::CountBadge>, 2> bageObj;  // accessories, gears; the total is on the home menu
     GetItemEffectWindow* getItemEffectWindow = nullptr;
     GiarWindow* giarWindow_ = nullptr;

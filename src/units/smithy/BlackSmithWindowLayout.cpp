@@ -46,9 +46,11 @@ public:
         w.shopButtons_[0] =
             &AddCard(body, 0, "Menu/Accessory", Ui(UiText::GenerateAccessory), Label("smithy.accessoryHint"),
                      Label("smithy.make"), "BlackSmithWindow.GetAccesaryButton", [&w] { w.GetAccesaryButton(); });
+        w.shopHints_[0] = lastHint_;
         w.shopButtons_[1] =
             &AddCard(body, 1, "Menu/Gear", Ui(UiText::Gear), Label("smithy.gearHint"), Ui(UiText::GearList),
                      "BlackSmithWindow.OpenGiarWindow", [&w] { w.OpenGiarWindow(); });
+        w.shopHints_[1] = lastHint_;
         AddCard(body, 2, "Menu/Items", Ui(UiText::DismantleMenu), Label("smithy.dismantleHint"), Ui(UiText::Dismantle),
                 "HomeControoler.OpenSellWindow", plan.openDismantle)
             .SetTone(theme::Tone::Blue);
@@ -63,12 +65,13 @@ private:
         GameObject& picture = ui::AddPanel(card, Box::Left(124, 0, 190, 190), theme::kWell);
         ui::AddImage(picture, Box::Fill(10), icon);
         ui::AddText(card, Box::Fill(240, 28, 400, kCardHeight - 100), title, theme::kHeading.Left().OneLine());
-        ui::AddText(card, Box::Fill(240, 116, 400, 24), hint, theme::kCaption.Left().Top());
+        lastHint_ = &ui::AddText(card, Box::Fill(240, 116, 400, 24), hint, theme::kCaption.Left().Top());
         return theme::AddButton(card, Box::Right(-200, 0, 340, 140), action, std::move(operation), std::move(run),
                                 theme::Tone::Gold);
     }
 
     BlackSmithWindow& w_;
+    ui::Text* lastHint_ = nullptr;
 };
 
 BlackSmithWindow& BlackSmithWindow::Build(GameObject& canvas, Plan plan) {

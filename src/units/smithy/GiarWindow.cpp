@@ -50,10 +50,11 @@ void GiarIcon::ShowGiarIcon() {
     levelText->SetText(ShownLevel(Saved::GiarLevel(id)));
     pos = Gears::CheckEquipe(id);
     checkMark->SetActive(pos != kNone);
-    equipButton_->SetLabel(Ui(pos == kNone ? UiText::Equip : UiText::RemoveItem));
-    equipButton_->SetTone(pos == kNone ? theme::Tone::Green : theme::Tone::Slate);
-    upGreadMArk->SetActive(Gears::CheckUpGread(id));
     const bool locked = Gears::IsLocked(id);
+    equipButton_->SetLabel(Ui(pos == kNone ? UiText::Equip : UiText::RemoveItem));
+    equipButton_->SetTone(pos == kNone && !locked ? theme::Tone::Green : theme::Tone::Slate);
+    kyoukaButton_->SetTone(locked ? theme::Tone::Slate : theme::Tone::Gold);
+    upGreadMArk->SetActive(Gears::CheckUpGread(id));
     unlockMark->SetActive(locked);
     levelText->SetActive(!locked);
     unlockText->SetText(locked ? Ui(UiText::NeedsBlacksmithLevel, Gears::UnlockShownLevel(id)) : "");
@@ -121,7 +122,7 @@ void GiaKyoukaWindow::DoButton() {
         case Gears::StrengthenOutcome::LevelUp: toast.ShowArrart(Alert::GearLevelUp); break;
         case Gears::StrengthenOutcome::NewGearUnlocked: toast.ShowArrart(Alert::NewGearUnlocked); break;
     }
-    Play(Sfx::LevelUp);
+    // The toast sounds the step: a level up, or the fanfare of a new gear.
     SetActive(false);
     if (onStrengthened) onStrengthened();
 }

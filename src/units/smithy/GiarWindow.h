@@ -26,6 +26,7 @@ private:
     ui::Text* levelText = nullptr;
     GameObject* checkMark = nullptr;
     theme::Button* equipButton_ = nullptr;
+    theme::Button* kyoukaButton_ = nullptr;
     GameObject* upGreadMArk = nullptr;
     GameObject* unlockMark = nullptr;
     ui::Text* unlockText = nullptr;

@@ -25,9 +25,12 @@ public:
 
     void AddHeader(GameObject& body) {
         GameObject& row = body.AddChild(Box::TopBand(0, 100), "Header");
-        w_.totalLEvelText =
-            &theme::AddValueRow(row, {{0, 0}, {0.58f, 1}, {-10, 0}, {-20, 0}}, Ui(UiText::BlacksmithLevel));
-        w_.equipeNum = &theme::AddValueRow(row, {{0.58f, 0}, {1, 1}, {10, 0}, {-20, 0}}, Ui(UiText::Equipped));
+        // The figures are short, so the captions get most of each row.
+        constexpr float kCaptionShare = 0.72f;
+        w_.totalLEvelText = &theme::AddValueRow(row, {{0, 0}, {0.58f, 1}, {-10, 0}, {-20, 0}},
+                                                Ui(UiText::BlacksmithLevel), {}, kCaptionShare);
+        w_.equipeNum =
+            &theme::AddValueRow(row, {{0.58f, 0}, {1, 1}, {10, 0}, {-20, 0}}, Ui(UiText::Equipped), {}, kCaptionShare);
 
         GameObject& decks = body.AddChild(Box::TopBand(116, 120), "Decks");
         for (int deck = 0; deck < Gears::kDecks; ++deck) {
@@ -71,12 +74,13 @@ private:
         icon.equipButton_ =
             &theme::AddButton(buttons, Box::Column(0, 2, 14), Ui(UiText::Equip),
                               fmt::format("GiarIcon.EquipeButton:{}", gear), [&icon] { icon.EquipeButton(); });
-        theme::AddButton(
+        icon.kyoukaButton_ = &theme::AddButton(
             buttons, Box::Column(1, 2, 14), Ui(UiText::Enhance), fmt::format("GiarIcon.KyoukaButton:{}", gear),
             [&icon] { icon.KyoukaButton(); }, theme::Tone::Gold);
+        theme::FitColumns({icon.equipButton_, icon.kyoukaButton_}, 14);
 
-        // The picture goes dark, and the level gives way to what opens the gear. The buttons stay, so that a press
-        // says why the gear is shut.
+        // The picture goes dark, and the level gives way to what opens the gear. The buttons step back but stay, so
+        // that a press says why the gear is shut.
         GameObject& lock =
             ui::AddPanel(picture, Box::Fill(), {theme::kNight.WithAlpha(0.75f), theme::kNight.WithAlpha(0.75f), 22});
         ui::AddImage(lock, Box::Center(0, 0, 100, 100), "Ui/Lock");

@@ -42,19 +42,6 @@ def power(c):
     c.put(tools.crossed_swords, at=(0, 10), size=0.85)
 
 
-def smith_at_work(hammer_turn, struck):
-    """One of the two frames of an accessory being forged."""
-    c = Icon(512)
-    c.bold(tools.anvil, at=(-14, 120), size=1.6)
-    c.glow(-10, 30, 130, "#ff8a2a", 0.9 if struck else 0.5)
-    c.bold(treasure.flat_coin, "#ff9a3a", at=(-10, 32), size=0.5)
-    with c.group(200, -66, rotate=hammer_turn):
-        c.bold(tools.hammer, at=(0, -116), size=1.2)
-    if struck:
-        c.put(nature.burst, at=(-10, 26), size=0.75)
-        c.glints((-140, -20, 26), (-96, -96, 16), (110, 16, 20), (-180, 30, 12), colour="#ffe27a")
-    return c.svg()
-
 
 def pictures():
     yield from named("Ui", {
@@ -67,6 +54,6 @@ def pictures():
     for quarter, name in enumerate(("Up", "Right", "Down", "Left")):
         yield f"Ui/Arrow{name}", icon(signs.chevron, turn=quarter * 90)
     yield from numbered("Ui/Chest", [(treasure.chest, *look) for look in CHESTS])
+    yield from numbered("Ui/ChestStruck", [(treasure.struck_chest, *look) for look in CHESTS])
     yield from numbered("Ui/ChestOpen", [(treasure.open_chest, *look) for look in CHESTS])
-    yield "Ui/Forge_0", smith_at_work(-62, False)
-    yield "Ui/Forge_1", smith_at_work(-90, True)
+    yield "Ui/Hammer", icon(tools.hammer, size=1.15)

@@ -88,7 +88,7 @@ def speed_lines(c):
 
 EFFECTS = {
     "Glow": lambda c: c.glow(0, 0, 127, WHITE, 1), "Spark": spark, "Star": solid(star(0, 6, 104)), "Ring": ring,
-    "Rays": rays, "Slash": slash, "Arrow": arrow, "Smoke": smoke, "Flame": flame, "Drop": solid(nature.DROP),
+    "Rays": rays, "Slash": slash, "Arrow": arrow, "Smoke": smoke, "Flame": flame,
     "Leaf": leaf, "Bolt": solid(nature.BOLT), "Snow": lambda c: c.line(nature.snow_lines(), WHITE, 13),
     "Bubble": lambda c: c.put(nature.bubble, WHITE, size=1.2), "Shard": shard,
     "Cross": solid("M-26-86H26V-26H86V26H26V86H-26V26H-86V-26H-26Z"),

@@ -1,10 +1,9 @@
 """Rarity frames and the windows' corner ornament."""
 from kit import GOLD, rect, shade, smooth, tint
-from motifs.icon import AMETHYST, BRONZE, EMERALD, ICE, RUBY, SAPPHIRE, Icon, around, spiral
+from motifs.icon import AMETHYST, BRONZE, ICE, RUBY, SAPPHIRE, Icon, around, spiral
 
 # (metal, stone, how ornate) by rarity
-UNIT_FRAMES = ((BRONZE, None, 1), ("#c6d3ea", SAPPHIRE, 2), (GOLD, RUBY, 4), (GOLD, EMERALD, 4),
-               ("#d9a6ff", AMETHYST, 5), ("#bff0ff", RUBY, 5))
+UNIT_FRAMES = ((BRONZE, None, 1), ("#c6d3ea", SAPPHIRE, 2), (GOLD, RUBY, 4))
 ITEM_FRAMES = (("#9299b0", None, 0), ("#6cc672", None, 1), ("#62aaf5", ICE, 2), ("#b97cf5", AMETHYST, 3),
                (GOLD, RUBY, 4), ("#ff6a55", "#fff0a0", 5))
 

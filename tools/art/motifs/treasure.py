@@ -85,8 +85,7 @@ def _chest_box(c, body, trim):
         c.stud(72, 72, 4.5, trim)
 
 
-def chest(c, body=WOOD, trim=GOLD, stone=None):
-    _chest_box(c, body, trim)
+def _chest_lid(c, body, trim):
     c.shape("M-90 2C-94-50-76-74-50-74H50C76-74 94-50 90 2Z", tint(body, 0.12))
     c.etch("M-84-26H84M-76-52H76", body, 3)
     c.shine("M-36-62H20", 6, 0.4)
@@ -94,11 +93,35 @@ def chest(c, body=WOOD, trim=GOLD, stone=None):
         c.metal("M62 2C64-40 58-62 44-77H62C86-70 96-44 92 2Z", trim)
         c.stud(74, -36, 4.5, trim)
     c.metal(rect(-96, -8, 192, 19, 5), trim)
+
+
+def _chest_lock(c, trim, stone):
     c.metal(both((0, -28, 0), (26, -18, 0), (24, 22), (0, 46, 0)), trim)
     if stone:
         c.bead(0, 5, 15, stone)
     else:
         c.fill(circle(0, 0, 8) + "M-3 0H3L6 24H-6Z", OUTLINE)
+
+
+def chest(c, body=WOOD, trim=GOLD, stone=None):
+    _chest_box(c, body, trim)
+    _chest_lid(c, body, trim)
+    _chest_lock(c, trim, stone)
+
+
+def struck_chest(c, body=WOOD, trim=GOLD, stone=None):
+    """The chest as a blow lands on its lid: the lid jumps, light escapes from the seam and sparks fly."""
+    c.glow(0, -6, 124, "#ffd86a", 0.75)
+    light = c.radial(0, -8, 126, (0, "#fff6c8", 0.95), (0.55, "#ffe27a", 0.6), (1, "#ffd86a", 0))
+    for turn in (-112, -96, -80, 80, 96, 112):
+        with c.group(0, -8, rotate=turn):
+            c.fill("M-4 0L-15-124H15L4 0Z", light)
+    _chest_box(c, body, trim)
+    c.fill(rect(-88, -14, 176, 16, 5), "#fff4c8")
+    with c.group(-6, -18, rotate=-3):
+        _chest_lid(c, body, trim)
+        _chest_lock(c, trim, stone)
+    c.glints((-58, -104, 16), (70, -100, 13), (-112, -46, 12), (114, -34, 15), colour="#fff1b8")
 
 
 def open_chest(c, body=WOOD, trim=GOLD, stone=None):
