@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
-"""Kills the game with SIGKILL at random moments of recruiting, dismantling and battle, starts it again on what was
-left, and fails unless it starts and its books balance: nothing paid for without being received, nothing received
-twice.
+"""Kills the game with SIGKILL at random moments of recruiting, dismantling, forging accessories and battle, starts it
+again on what was left, and fails unless it starts and its books balance: nothing paid for without being received,
+nothing received twice.
 
     tools/killtest.py build/bin/playtest --kills 200 [--seed N]
 
-Each kill lands while the game is busy with a long wait, so it may strike in the middle of a frame.
+Each scenario is first played through once without a kill: every command must fit the game and goods must change
+hands. How long that took is the window in which each kill of that scenario then lands, while the game is busy with
+the scenario's commands, so that it may strike in the middle of a frame or of its write to the save.
 """
 
 import argparse
 import json
 import random
+import re
 import shutil
 import signal
 import sqlite3
@@ -22,6 +25,25 @@ from pathlib import Path
 
 SAVES = Path(__file__).resolve().parent.parent / "tests" / "play" / "saves"
 GEMS_PER_RECRUIT = 100
+STONES_PER_ACCESSORY = 100
+
+# What dismantling gives: enhancement stones and rare enhancement stones back for the times an item was strengthened,
+# plus a share by its rarity; magic stones for an accessory by its rarity.
+STRENGTHENING_REFUND = [(0, 0), (5, 0), (13, 0), (26, 0), (46, 0), (76, 1), (126, 4), (206, 9), (336, 19), (536, 36),
+                        (761, 64), (1011, 104), (1011, 154), (1011, 214), (1011, 284), (1011, 364)]
+RARITY_SHARE = [(5, 0), (10, 0), (15, 0), (25, 0), (0, 10), (0, 25)]
+ACCESSORY_STONES = [5, 10, 15, 25, 50, 100]
+MATERIALS = ("HaveBuildItem_4", "HaveBuildItem_5")
+RARITY, STRENGTHENED = 12, 16  # fields of an item record
+ACCESSORY_RARITY = 3
+
+# The blacksmith's stock, on top of the middle save: a full bag, so that dismantling it all is one large write. Listed
+# by level, item n is the list's row n; accessories are listed by rarity and then kind, so accessory n is row n too.
+ITEMS = 300
+ACCESSORIES = 12
+STOCK = [("sortNum", 4), ("OrbGatyaPoint", 1000), ("MusouPower21", 1)] + [
+    (f"ItemData{n}", f"{n * 7 % 176}:{100 + n}:20:30:0:0:0:0:0:0:0:0:{n % 6}:{ITEMS - n}:0:0:{n % 16}:")
+    for n in range(ITEMS)] + [(f"OrbData{n}", f"{18 - n}:{18 - n}:10:{5 - n // 3}:") for n in range(ACCESSORIES)]
 
 
 class Failure(Exception):
@@ -40,39 +62,118 @@ def number(prefs, key):
         return 0
 
 
-# A scenario is the commands that lead to the busy moment; the kill comes during its last, long wait.
+RECRUITING = ["press HomeControoler.OpenGatyaWindow", "wait 0.6"]
+SMITHY = ["press HomeControoler.OpenBlackSmithWindow", "wait 0.6"]
+DISMANTLING = SMITHY + ["press HomeControoler.OpenSellWindow", "wait 0.6"]
+YES = ["wait 0.5", "press YesNoButtonControoler.Button1", "wait 2"]
+
+
+def one_by_one(rows):
+    return [command for row in rows for command in (f"press MaterialPlate.Button:{row}", "wait 0.1")]
+
+
+# A scenario is the commands that lead to its busy moment and through it.
 SCENARIOS = {
-    "recruit ten": ["press HomeControoler.OpenGatyaWindow", "wait 0.6", "press GatyaControoler.GatyaButton:0", "wait 8"],
-    "recruit one": ["press HomeControoler.OpenGatyaWindow", "wait 0.6", "press GatyaControoler.GatyaButton:1", "wait 8"],
+    "recruit ten": RECRUITING + ["press GatyaControoler.GatyaButton:0", "wait 8"],
+    "recruit one": RECRUITING + ["press GatyaControoler.GatyaButton:1", "wait 8"],
     "battle": ["press HomeControoler.OpenDungeonSelectWindow", "wait 1", "press DungeonPlate.GameStartButton:21",
                "wait 4"] + [f"tap 270 {600 + k % 5 * 20}" for k in range(40)] + ["wait 8"],
+    "dismantle items": DISMANTLING + one_by_one(range(12)),
+    "dismantle all items": DISMANTLING + ["press MaterialWindow.CallAllSellWindow"] + YES,
+    "dismantle accessories": DISMANTLING + ["press MaterialWindow.SellWindowChangeTabButton:3", "wait 0.6"]
+    + one_by_one(range(6)) + ["press OrbWindow.CallAllSellWindow"] + YES,
+    "forge accessories": SMITHY + ["press BlackSmithWindow.GetAccesaryButton", "wait 3"]
+    + ["press BlackSmithWindow.GetOrbButton", "wait 3"] * 4,
 }
 
 
+def records(prefs, family):
+    return {key: value for key, value in prefs.items() if re.fullmatch(family + r"\d+", key)}
+
+
+def smithy_books(before, after):
+    """Checks what the blacksmith took against what he gave, and returns how many things were dismantled or made."""
+    items, items_after = records(before, "ItemData"), records(after, "ItemData")
+    orbs, orbs_after = records(before, "OrbData"), records(after, "OrbData")
+    if any(items.get(key) != value for key, value in items_after.items()):
+        raise Failure("an item appeared or changed")
+    if any(key in orbs_after and orbs_after[key] != value for key, value in orbs.items()):
+        raise Failure("an accessory changed in its slot")
+    dismantled = [value.split(":") for key, value in items.items() if key not in items_after]
+    owed = [sum(STRENGTHENING_REFUND[int(item[STRENGTHENED])][m] + RARITY_SHARE[int(item[RARITY])][m]
+                for item in dismantled) for m in range(len(MATERIALS))]
+    gained = [number(after, key) - number(before, key) for key in MATERIALS]
+    if gained != owed:
+        raise Failure(f"{len(dismantled)} items dismantled for materials {gained}, not {owed}")
+    sold = [int(value.split(":")[ACCESSORY_RARITY]) for key, value in orbs.items() if key not in orbs_after]
+    made = len(orbs_after.keys() - orbs.keys())
+    owed_stones = sum(ACCESSORY_STONES[rarity] for rarity in sold) - STONES_PER_ACCESSORY * made
+    stones = number(after, "OrbGatyaPoint") - number(before, "OrbGatyaPoint")
+    if stones != owed_stones:
+        raise Failure(f"{len(sold)} accessories dismantled and {made} made: {stones} magic stones, not {owed_stones}")
+    return len(dismantled) + len(sold) + made
+
+
 def books_balance(before, after, scenario):
+    """Returns how many things changed hands: units recruited, or things dismantled or made."""
     paid = number(before, "Gem") - number(after, "Gem")
     drawn = number(after, "GetGatyaCount") - number(before, "GetGatyaCount")
     if scenario.startswith("recruit") and paid != GEMS_PER_RECRUIT * drawn:
         raise Failure(f"{paid} gems paid for {drawn} recruits")
-    return drawn
+    # The field hands out magic stones and materials in battle.
+    return drawn if scenario == "battle" else drawn + smithy_books(before, after)
 
 
-def run_and_kill(playtest, save, commands, rng):
+def new_save():
+    save = Path(tempfile.mkdtemp(prefix="kill-"))
+    with sqlite3.connect(save / "prefs.db") as db:
+        db.executescript((SAVES / "middle.sql").read_text())
+        db.executemany("INSERT OR REPLACE INTO prefs VALUES(?, ?)", STOCK)
+    return save
+
+
+def start(playtest, save):
     process = subprocess.Popen([playtest, "--save", str(save)], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                stderr=subprocess.DEVNULL, text=True, bufsize=1)
     process.stdin.write("wait 2\n")
     process.stdin.flush()
     process.stdout.readline()
-    last = rng.randrange(1, len(commands) + 1)
-    for command in commands[: last - 1]:
-        process.stdin.write(command + "\n")
-        process.stdin.flush()
-        if not json.loads(process.stdout.readline()).get("ok"):
-            process.kill()
-            raise Failure(f"'{command}' was refused: the scenario no longer fits the game")
-    process.stdin.write(commands[last - 1] + "\n")
+    return process
+
+
+def rehearse(playtest, name):
+    """Plays the scenario to its end and returns how long its commands took and how many things changed hands."""
+    save = new_save()
+    try:
+        before = read(save)
+        process = start(playtest, save)
+        began = time.monotonic()
+        for command in SCENARIOS[name]:
+            process.stdin.write(command + "\n")
+            process.stdin.flush()
+            if not json.loads(process.stdout.readline()).get("ok"):
+                process.kill()
+                raise Failure(f"'{command}' was refused: the scenario no longer fits the game")
+        took = time.monotonic() - began
+        process.stdin.write("state\n")
+        process.stdin.close()
+        scene = json.loads(process.stdout.readline()).get("scene")
+        process.wait()
+        if name == "battle" and scene != "Battle":
+            raise Failure(f"it ended in '{scene}': the scenario no longer reaches the battle")
+        moved = books_balance(before, read(save), name)
+        if name != "battle" and moved == 0:
+            raise Failure("nothing changed hands: the scenario no longer reaches its busy moment")
+        return took, moved
+    finally:
+        shutil.rmtree(save, ignore_errors=True)
+
+
+def run_and_kill(playtest, save, commands, window, rng):
+    process = start(playtest, save)
+    process.stdin.write("".join(command + "\n" for command in commands))
     process.stdin.flush()
-    time.sleep(rng.uniform(0, 0.25))
+    time.sleep(rng.uniform(0, window))
     process.send_signal(signal.SIGKILL)
     process.wait()
 
@@ -95,28 +196,45 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     args = parser.parse_args()
 
-    rng = random.Random(args.seed)
-    failed = recruited = 0
-    for kill in range(args.kills):
-        scenario = rng.choice(sorted(SCENARIOS))
-        save = Path(tempfile.mkdtemp(prefix="kill-"))
+    failed = passed = 0
+    windows, whole = {}, {}
+    for name in sorted(SCENARIOS):
         try:
-            with sqlite3.connect(save / "prefs.db") as db:
-                db.executescript((SAVES / "middle.sql").read_text())
+            windows[name], whole[name] = rehearse(args.playtest, name)
+        except Failure as failure:
+            failed += 1
+            print(f"{name}, played through: {failure}")
+    rng = random.Random(args.seed)
+    # Per scenario, the kills that came before anything changed hands, part of the way through, and after all of it.
+    struck = {name: [0, 0, 0] for name in windows}
+    changed = {name: 0 for name in windows}
+    for kill in range(args.kills if windows else 0):
+        scenario = rng.choice(sorted(windows))
+        save = new_save()
+        try:
             before = read(save)
-            run_and_kill(args.playtest, save, SCENARIOS[scenario], rng)
-            recruited += books_balance(before, read(save), scenario)
+            run_and_kill(args.playtest, save, SCENARIOS[scenario], windows[scenario], rng)
+            moved = books_balance(before, read(save), scenario)
+            struck[scenario][0 if moved == 0 else 1 if moved < whole[scenario] else 2] += 1
+            changed[scenario] += moved
             starts_again(args.playtest, save)
+            passed += 1
         except Failure as failure:
             failed += 1
             print(f"kill {kill} in {scenario}: {failure}")
         finally:
             shutil.rmtree(save, ignore_errors=True)
-    print(f"{recruited} units recruited in all")
-    if args.kills >= len(SCENARIOS) * 4 and recruited == 0:
-        failed += 1
-        print("no kill came after a recruit was paid for: the scenarios no longer reach it")
-    print(f"killtest: {args.kills - failed} passed, {failed} failed")
+    for name, (early, partway, late) in struck.items():
+        line = f"{name}: {early + partway + late} kills within {windows[name] * 1000:.0f} ms"
+        if name == "battle":
+            print(line)
+            continue
+        print(f"{line}: {early} before anything changed hands, {partway} part of the way, "
+              f"{late} after all {whole[name]}; {changed[name]} things in all")
+        if early >= 4 and partway + late == 0:
+            failed += 1
+            print(f"no kill in {name} came after anything changed hands: the kills no longer reach its busy moment")
+    print(f"killtest: {passed} kills passed, {failed} failed")
     sys.exit(1 if failed else 0)
 
 

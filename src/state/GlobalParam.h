@@ -149,8 +149,8 @@ struct GlobalParam {
     static inline int dropTorejyarBoxMaxNum = 20;
     static inline int maxInstanceCoinNum = 250;
     static inline int instanceCoinNum = 0;
-    static inline std::array<int, 4> GiarIDs{};     // [gear slot]; -1 empty
-    static inline std::array<int, 15> GiarLevel{};  // [gear id]
+    static inline std::array<int, 4> GiarIDs{-1, -1, -1, -1};  // [gear slot]; -1 empty
+    static inline std::array<int, 15> GiarLevel{};             // [gear id]
     static inline int getItemCount = 0;
     static inline int getOrbCount = 0;
 

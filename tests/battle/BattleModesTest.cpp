@@ -96,8 +96,10 @@ TEST_F(BattleModesTest, TheTreasuryOffersAnotherVisitForAnInvitation) {
     EnterFromHome([] {
         GlobalParam::ferverDungeonFlg = true;
         Prefs::SetInt(Key::BunasGatyaTcikets, 1);
+        GlobalParam::GiarIDs = {7, 0, 10, kNone};  // as a tower run with gears leaves them
     });
     EXPECT_TRUE(Shows("10 Remaining"));
+    EXPECT_EQ(GlobalParam::GiarIDs, (std::array{kNone, kNone, kNone, kNone}));
     EXPECT_FALSE(CanPress("GameControoler.CallAutoShot"));
     GlobalParam::nextStep = STEP::GAMEOVER;
     WaitFor(kAgain);

@@ -146,6 +146,18 @@ TEST_F(BattleRunTest, TheFindsListShowsEachFindWithWhatItDoesAndWhatWentToTheBla
     EXPECT_TRUE(CanPress("GameControoler.BackHomeButton:0"));
 }
 
+TEST_F(BattleRunTest, TheResultCountsWhatFallsInAfterTheEnd) {
+    StartRun();
+    GlobalParam::nextStep = STEP::GAMEOVER;
+    ASSERT_TRUE(WaitUntil([this] { return CanPress("GameControoler.BackHomeButton:0"); }));
+    EXPECT_TRUE(Shows("Items Found  0"));
+    PutInBag(1);
+    GlobalParam::haveGold += 5'000'000;  // far more than the run's own few coins
+    game.Wait(0.1);
+    EXPECT_TRUE(Shows("Items Found  1"));
+    EXPECT_TRUE(Shows("Gold Earned  5M"));
+}
+
 TEST_F(BattleRunTest, AResurrectionRaisesThePartyOnceWithoutAResult) {
     StartRun();
     GlobalParam::leaderSkillParam[LeaderSkillType::Resurrect] = 1;

@@ -12,6 +12,7 @@
 #include "data/ids/MaterialKind.h"
 #include "data/ids/ObjectId.h"
 #include "data/ids/Status.h"
+#include "field/look/BuildingLook.h"
 #include "field/look/Effects.h"
 #include "field/look/ObjectLook.h"
 #include "platform/core/Log.h"
@@ -114,6 +115,17 @@ TEST_F(Pictures, EveryCoinOnTheShelfShowsItsFace) {
         }
     }
     EXPECT_EQ(faces, 10) << "the ten kinds of coin, and nothing else";
+}
+
+TEST_F(Pictures, EveryPlaceIsBuiltOfStoneThatIsDrawn) {
+    const int warnings = Log::Count(Log::Level::Warning);
+    for (const auto place : {BuildingLook::Place::Tower, BuildingLook::Place::Arena, BuildingLook::Place::Trial,
+                             BuildingLook::Place::Treasury}) {
+        GameObject& building = GameObject::Create();
+        BuildingLook::Build(building, place);
+        BuildingLook::AddBar(building.AddChild("Bar"), place);
+    }
+    EXPECT_EQ(Log::Count(Log::Level::Warning), warnings);
 }
 
 TEST_F(Pictures, EveryEffectThatTheTablesNameIsDrawn) {

@@ -65,6 +65,7 @@ TEST_F(Walkthrough, FromAnEmptySaveThroughTheStoryTheDemoAndTenFloorsToTheFirstA
     })) << "no one in the party wears a find";
     EXPECT_EQ(Prefs::GetInt(Key::AutoShotFlg), 1) << "the guide never offered to shoot by itself";
     EXPECT_GT(PartyLevels(), startingLevels) << "no one was levelled";
+    for (const int talk : talksRead) EXPECT_EQ(std::ranges::count(talksRead, talk), 1) << "talk " << talk << " again";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Forming the party through the unit list.
 #include "UnitsFixture.h"
+#include "units/recruit/TavernRules.h"
 
 namespace {
 
@@ -77,12 +78,14 @@ TEST_F(Party, EquipsEveryUnitAndTakesEverythingOffAgainAfterAsking) {
 
 TEST_F(Party, SelectRecruitmentChoosesAnOfferedUnitForItsSlot) {
     Start();
+    Prefs::DeleteKey(Key::PremiamUnit(2));  // a slot that lost its choice offers its first unit, here as in the tavern
     Press("HomeControoler.OpenGatyaWindow");
     Press("GatyaControoler.ChangeTab:1");
     Press("GatyaControoler.OpenPremiamList:0");
     ASSERT_TRUE(CanPress("UnitIcon.Button:14"));
     // The units already chosen for the other slots cannot be chosen again.
     EXPECT_FALSE(CanPress("UnitIcon.Button:" + std::to_string(Prefs::GetInt(Key::PremiamUnit(1)))));
+    EXPECT_FALSE(CanPress("UnitIcon.Button:" + std::to_string(Tavern::SelectedUnit(2))));
     Press("UnitIcon.Button:" + std::to_string(kKatia));
     EXPECT_EQ(Prefs::GetInt(Key::PremiamUnit(0)), kKatia);
     EXPECT_FALSE(CanPress("UnitIcon.Button:14"));  // another offered unit: the list has gone

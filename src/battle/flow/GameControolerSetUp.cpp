@@ -184,7 +184,8 @@ void GameControoler::ShowRoomsLabel() {
 }
 
 void GameControoler::SetGiarDatas() {
-    if (GlobalParam::ferverDungeonFlg) return;
+    // The treasury has no gears, whatever the run before it took along.
+    if (GlobalParam::ferverDungeonFlg) return GlobalParam::GiarIDs.fill(kNone);
     const int slots = static_cast<int>(GlobalParam::GiarIDs.size());
     if (GlobalParam::demoBattleFlg) {
         for (int slot = 0; slot < slots; ++slot) {

@@ -65,9 +65,18 @@ void ResultWindow::Show(Kind kind) {
     if (kind != Defeat) theme::Sparkle(*sparkFrom_[kind], kSparkReach);
 }
 
+void ResultWindow::OnUpdate() {
+    if (shown_ < 0) return;
+    if (GlobalParam::haveGold != goldShown_ || GetState::getMaterialDataList.size() != findsShown_) {
+        Fill(static_cast<Kind>(shown_));
+    }
+}
+
 // What the run came to, in a few lines.
 void ResultWindow::Fill(Kind kind) {
     const auto& bag = GetState::getMaterialDataList;
+    goldShown_ = GlobalParam::haveGold;
+    findsShown_ = bag.size();
     const int64_t damage =
         std::accumulate(GlobalParam::totalDamage.begin(), GlobalParam::totalDamage.end(), int64_t{0});
     const int64_t gold = std::max<int64_t>(GlobalParam::haveGold - goldAtStart_, 0);

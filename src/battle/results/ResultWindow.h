@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 
 #include "platform/scene/Behaviour.h"
 #include "theme/Forward.h"
@@ -31,6 +33,9 @@ public:
     void ShowFinds();
     void ShowRanking();
 
+    // What still falls into the catcher after the end is the run's too: the summary keeps up with it.
+    void OnUpdate() override;
+
 private:
     friend class ResultWindowLayout;
 
@@ -56,4 +61,7 @@ private:
     FindsWindow* finds_ = nullptr;
     BattleStastuWindow* ranking_ = nullptr;
     int64_t goldAtStart_ = 0;
+    // The gold and the number of finds that the summary last showed.
+    int64_t goldShown_ = 0;
+    std::size_t findsShown_ = 0;
 };

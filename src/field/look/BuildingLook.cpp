@@ -104,20 +104,32 @@ Paint Brass(uint32_t rgb) {
 constexpr float kBackX = 5.6f;  // where the shelf and its walls end, far behind the bar
 constexpr float kGroundY = -1.6f;
 
-GameObject& Solid(GameObject& parent, MeshBuilder& builder, bool shadows = true) {
+// The stone's tiles, pale so that each place's colours show through; one repeat covers this much, in world units.
+constexpr const char* kMasonry = "Texture/Masonry";
+constexpr const char* kSlabs = "Texture/Slabs";
+constexpr Vec2 kBrickTile{1.2f, 1.2f};
+constexpr Vec2 kSlabTile{1.2f, 1.2f};
+
+GameObject& Solid(GameObject& parent, MeshBuilder& builder, bool shadows = true, Sprite picture = {}) {
     GameObject& object = parent.AddChild("Scenery");
-    Material material{.shading = Material::Shading::Shiny, .receivesShadow = shadows};
+    Material material{.picture = picture, .shading = Material::Shading::Shiny, .receivesShadow = shadows};
     object.Add<MeshRenderer>(builder.Build(), material);
     return object;
 }
 
+// Stone laid in the given tiles.
+GameObject& Masoned(GameObject& parent, MeshBuilder& builder, const char* tiles, Vec2 tile) {
+    builder.Tile(tile);
+    return Solid(parent, builder, true, tiles);
+}
+
 void AddCabinet(GameObject& building, const Palette& palette) {
-    MeshBuilder cabinet;
+    MeshBuilder cabinet, walls, shelf;
     // The shelf's top, in a lighter stone, and the body below it.
-    cabinet.With(Stone(palette.stone))
+    shelf.With(Stone(palette.stone))
         .At({(kFrontEdgeX + kBackX) / 2, -0.05f, 0})
         .Box({kBackX - kFrontEdgeX, 0.1f, 2 * kShelfHalfWidth});
-    cabinet.With(Stone(palette.stoneDark))
+    walls.With(Stone(palette.stoneDark))
         .At({(kCatcherFrontX + kBackX) / 2, -0.9f, 0})
         .Box({kBackX - kCatcherFrontX, 1.4f, 2 * kShelfHalfWidth + 1.4f});
     // The trim along the front edge, where coins teeter.
@@ -125,7 +137,7 @@ void AddCabinet(GameObject& building, const Palette& palette) {
     // The walls beside the shelf, and the brass rails on them.
     for (const float side : {-1.f, 1.f}) {
         const float z = side * (kShelfHalfWidth + 0.06f);
-        cabinet.With(Stone(palette.stoneDark))
+        walls.With(Stone(palette.stoneDark))
             .At({(kSideWallEndX + kBackX) / 2, kSideWallHeight / 2, z})
             .Box({kBackX - kSideWallEndX, kSideWallHeight, 0.12f}, 0.01f);
         cabinet.With(Brass(palette.trim))
@@ -147,6 +159,8 @@ void AddCabinet(GameObject& building, const Palette& palette) {
         .At({kCatcherFrontX, -0.15f, 0})
         .Box({0.06f, 0.3f, 2 * kShelfHalfWidth + 1.2f}, 0.01f);
     Solid(building, cabinet);
+    Masoned(building, walls, kMasonry, kBrickTile);
+    Masoned(building, shelf, kSlabs, kSlabTile);
 
     GameObject& glow = building.AddChild("CatcherGlow");
     glow.position = {(kCatcherFrontX + kFrontEdgeX) / 2, -0.45f, 0};
@@ -158,23 +172,24 @@ void AddCabinet(GameObject& building, const Palette& palette) {
 }
 
 void AddDais(GameObject& building, const Palette& palette) {
-    MeshBuilder dais;
+    MeshBuilder dais, trim;
     const float depth = kDoorX - kBackWallX;
     dais.With(Stone(palette.stone))
         .At({kBackWallX + depth / 2, (kBarSize.y + kDaisHeight) / 2, 0})
         .Box({depth, kDaisHeight - kBarSize.y, 2 * kShelfHalfWidth + 0.24f}, 0.02f);
-    dais.With(Brass(palette.trim)).At({kBackWallX, kDaisHeight, 0}).Box({0.05f, 0.05f, 2 * kShelfHalfWidth + 0.24f});
-    dais.With(Stone(palette.stoneDark))
+    trim.With(Brass(palette.trim)).At({kBackWallX, kDaisHeight, 0}).Box({0.05f, 0.05f, 2 * kShelfHalfWidth + 0.24f});
+    trim.With(Stone(palette.stoneDark))
         .At({kBackWallX + 0.01f, kBarSize.y + 0.2f, 0})
         .Box({0.02f, 0.12f, 2 * kShelfHalfWidth});
-    Solid(building, dais);
+    Masoned(building, dais, kSlabs, kSlabTile);
+    Solid(building, trim);
 }
 
 // The wall behind the enemy with its gate, whose two leaves open for each room.
 std::array<Handle<Tween>, 2> AddGate(GameObject& building, const Palette& palette, Place place) {
     constexpr float kGateWidth = 2.2f, kGateHeight = 2.6f;
     const float kWallHeight = palette.wallHeight;
-    MeshBuilder wall;
+    MeshBuilder wall, trim;
     for (const float side : {-1.f, 1.f}) {
         const float z = side * (kGateWidth / 2 + 2.5f);
         wall.With(Stone(palette.stoneDark))
@@ -189,18 +204,19 @@ std::array<Handle<Tween>, 2> AddGate(GameObject& building, const Palette& palett
     wall.With(Stone(palette.stoneDark))
         .At({kDoorX + 0.3f, kDaisHeight + kGateHeight + lintel / 2, 0})
         .Box({0.6f, lintel, kGateWidth + 0.2f});
-    wall.With(Brass(palette.trim))
+    trim.With(Brass(palette.trim))
         .At({kDoorX - 0.05f, kDaisHeight + kGateHeight + 0.25f, 0})
         .Box({0.2f, 0.25f, kGateWidth + 0.9f}, 0.03f);
     // Banners that hang from the wall, where it stands high enough.
     for (const float side : {-1.f, 1.f}) {
         if (kWallHeight < kGateHeight + 2) break;
-        wall.With({Color::Hex(palette.banner), 0, 0.3f})
+        trim.With({Color::Hex(palette.banner), 0, 0.3f})
             .At({kDoorX - 0.02f, kDaisHeight + 3.6f, side * 2.4f})
             .Box({0.04f, 2.4f, 0.9f});
-        wall.With(Brass(palette.trim)).At({kDoorX - 0.05f, kDaisHeight + 4.8f, side * 2.4f}).Box({0.08f, 0.08f, 1.1f});
+        trim.With(Brass(palette.trim)).At({kDoorX - 0.05f, kDaisHeight + 4.8f, side * 2.4f}).Box({0.08f, 0.08f, 1.1f});
     }
-    Solid(building, wall);
+    Masoned(building, wall, kMasonry, kBrickTile);
+    Solid(building, trim);
 
     // The dark beyond the gate.
     MeshBuilder beyond;
@@ -374,7 +390,7 @@ Parts Build(GameObject& building, Place place) {
     GameObject& ground = building.AddChild("Ground");
     MeshBuilder floor;
     floor.With(Stone(palette.stoneDark)).At({0, kGroundY, 0}).Box({30, 0.1f, 30});
-    Solid(ground, floor);
+    Masoned(ground, floor, kSlabs, kSlabTile);
 
     GameObject& sunObject = building.AddChild("Sun");
     sunObject.position = {-0.5f, 0, 0};
@@ -390,13 +406,16 @@ Parts Build(GameObject& building, Place place) {
 
 void AddBar(GameObject& bar, Place place) {
     const Palette& palette = PaletteOf(place);
-    MeshBuilder look;
-    look.With(Stone(palette.stone)).Box(kBarSize, 0.01f);
-    look.With(Brass(palette.trim))
+    MeshBuilder stone, trim;
+    stone.With(Stone(palette.stone)).Box(kBarSize, 0.01f).Tile(kSlabTile);
+    trim.With(Brass(palette.trim))
         .At({-kBarSize.x / 2 + 0.03f, 0, 0})
         .Box({0.06f, kBarSize.y + 0.01f, kBarSize.z}, 0.01f);
-    look.With(Brass(palette.trim)).At({-kBarSize.x / 2 + 0.1f, kBarSize.y / 2, 0}).Box({0.2f, 0.006f, kBarSize.z});
-    bar.Add<MeshRenderer>(look.Build(), Material{.shading = Material::Shading::Shiny, .receivesShadow = true});
+    trim.With(Brass(palette.trim)).At({-kBarSize.x / 2 + 0.1f, kBarSize.y / 2, 0}).Box({0.2f, 0.006f, kBarSize.z});
+    bar.Add<MeshRenderer>(stone.Build(),
+                          Material{.picture = kSlabs, .shading = Material::Shading::Shiny, .receivesShadow = true});
+    bar.AddChild("Trim").Add<MeshRenderer>(trim.Build(),
+                                           Material{.shading = Material::Shading::Shiny, .receivesShadow = true});
 }
 
 }  // namespace BuildingLook

@@ -21,8 +21,10 @@ namespace {
 constexpr float kVolumeStep = 10;
 constexpr float kSecondsToControls = 0.5f;
 
-// From "keep everything" (-1) up to super rare.
-constexpr int kAutoSellChoices = 5;
+// What a press of the auto-sell button reads, from "keep everything" up: Japanese, or these English words in every
+// other language. Opening the window shows the translated row instead.
+constexpr std::array kAutoSellJapanese = {"自動売却しない", "コモンのみ", "アンコモンまで", "レアまで", "S.レアまで"};
+constexpr std::array kAutoSellElsewhere = {"Do not sell", "COMMON only", "To UNCOMMON", "To RARE", "To S.RARE"};
 
 void Click() {
     Hub().soundController->SoundPlay(Sfx::Button);
@@ -37,7 +39,7 @@ void ShowSwitch(theme::Button& button, bool on) {
 void SettingWindow::LoadSetting() {
     if (!Prefs::HasKey(Key::AutoItemSellRearty)) Prefs::SetInt(Key::AutoItemSellRearty, kNone);
     if (!Prefs::HasKey(Key::SafeAreaFlg)) Saved::SetFlag(Key::SafeAreaFlg, Screen::SafeAreaBottom() > 0);
-    ShowAutoSell();
+    autoSellText->SetLabel(LocaraizeText::Ui(UiText::AutoSellCommon + Saved::AutoItemSellRarity()));
     ShowSwitch(*soundButton_, GlobalParam::audioFlg);
     Hub().soundController->showSoundButton = [this](bool on) { ShowSwitch(*soundButton_, on); };
     ShowLangageButton();
@@ -110,15 +112,11 @@ void SettingWindow::SetFrameRate(bool sixty) {
 }
 
 void SettingWindow::AutoItemSellButton() {
-    const int choice = (Saved::AutoItemSellRarity() + 2) % kAutoSellChoices;
+    const int choice = (Saved::AutoItemSellRarity() + 2) % std::ssize(kAutoSellJapanese);
     Prefs::SetInt(Key::AutoItemSellRearty, choice - 1);
-    ShowAutoSell();
+    autoSellText->SetLabel(
+        (GlobalParam::langage == LanguageIndex::Japanese ? kAutoSellJapanese : kAutoSellElsewhere)[choice]);
     Click();
-}
-
-// The same words whether the window has just opened or the player has just chosen.
-void SettingWindow::ShowAutoSell() {
-    autoSellText->SetLabel(LocaraizeText::Ui(UiText::AutoSellCommon + Saved::AutoItemSellRarity()));
 }
 
 void SettingWindow::CameraShakeButton() {

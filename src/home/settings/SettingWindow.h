@@ -50,7 +50,6 @@ private:
     void Flip(std::string_view key);
     void Apply();
     void ShowLangageButton();
-    void ShowAutoSell();
     void GoSetting();
 
     VolumeRow bgmVol{};

@@ -14,10 +14,10 @@
 #include "units/detail/WeaponLevelUpWindow.h"
 #include "units/list/UnitListWindow.h"
 #include "units/recruit/GatyaControoler.h"
+#include "units/recruit/TavernRules.h"
 
 namespace {
 
-constexpr int kSelectSlots = 3;
 constexpr Color kChosenHere = theme::kGold;
 constexpr Color kChosenElsewhere = theme::kMist;
 
@@ -97,12 +97,14 @@ void UnitIcon::ShowItemIcon(int type, int index) {
             break;
         }
         case UnitListWindow::kSelectRecruit:
+            // A unit that a slot holds already cannot be chosen again, and is dimmed so.
             if (CheckPremiamUnit(unitID)) {
                 ButtonEnebleChange(false);
+                ShowSheet(kNone);
                 SetCheckMark(true);
                 const int slot = Hub().homeControoler->gatyaControoler->premiamPos;
                 checkMark_->Get<ui::Image>()->color =
-                    Prefs::GetInt(Key::PremiamUnit(slot), kNone) == unitID ? kChosenHere : kChosenElsewhere;
+                    Tavern::SelectedUnit(slot) == unitID ? kChosenHere : kChosenElsewhere;
             }
             break;
         default: break;
@@ -159,9 +161,10 @@ bool UnitIcon::CheckLevelUp() const {
            GlobalParam::haveGold >= PlayerData::LevelUpNeedGoldData[level];
 }
 
+// The units that the tavern's select slots show, read as the tavern reads them.
 bool UnitIcon::CheckPremiamUnit(int unit) {
-    for (int slot = 0; slot < kSelectSlots; ++slot) {
-        if (Prefs::GetInt(Key::PremiamUnit(slot), kNone) == unit) return true;
+    for (int slot = 0; slot < Tavern::kSelectSlots; ++slot) {
+        if (Tavern::SelectedUnit(slot) == unit) return true;
     }
     return false;
 }
