@@ -60,7 +60,7 @@ void GetItemEffectWindow::OpenWindow() {
     chectSprite = {ChestPicture("Chest", level), ChestPicture("ChestStruck", level)};
     openChest_ = ChestPicture("ChestOpen", level);
     hammer_->SetActive(true);
-    prize_->Object().SetActive(false);
+    prize_->SetActive(false);
     itemData = DataGenerate::OrbDataGenerate(level, -1);
     GetState::SetOrbData(itemData, -1);
 
@@ -101,8 +101,9 @@ void GetItemEffectWindow::OpenChest() {
     Tween::KillOn(chest);
     theme::Pop(chest);
 
-    prize_->sprite = Hub().GetSprite(itemData.ID, SpriteType::Orb);
-    GameObject& prize = prize_->Object();
+    prizePicture_->sprite = Hub().GetSprite(itemData.ID, SpriteType::Orb);
+    prizeGlow_->color = theme::reartyColor(itemData.rearty);
+    GameObject& prize = *prize_;
     prize.SetActive(true);
     Tween::KillOn(prize);
     Tween::On(prize)

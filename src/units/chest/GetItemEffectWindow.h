@@ -51,7 +51,9 @@ private:
     std::array<Sprite, 2> chectSprite;  // the rolled chest at rest and struck
     Sprite openChest_;
     GameObject* hammer_ = nullptr;  // turns about the grip
-    ui::Image* prize_ = nullptr;    // the accessory, risen out of the open chest
+    GameObject* prize_ = nullptr;   // the accessory, risen out of the open chest in a glow of its rarity
+    ui::Image* prizePicture_ = nullptr;
+    ui::Image* prizeGlow_ = nullptr;
     Vec3 prizeRest_{0};
     std::array<GameObject*, kTopChestLevel> effectObj{};
     GameObject* restartButton = nullptr;

@@ -25,8 +25,11 @@ public:
         ui::AddImage(stage, Box::Center(0, kChestY - 205, 520, 90), "Effect/Glow", kBlack.WithAlpha(0.55f));
         w_.chestBox = &ui::AddImage(stage, Box::Center(0, kChestY, 500, 500));
 
-        w_.prize_ = &ui::AddImage(stage, Box::Center(0, kChestY + 300, 220, 220));
-        w_.prizeRest_ = w_.prize_->Object().position;
+        w_.prize_ = &stage.AddChild(Box::Center(0, kChestY + 300, 220, 220), "Prize");
+        w_.prizeRest_ = w_.prize_->position;
+        w_.prizeGlow_ = &ui::AddImage(*w_.prize_, Box::Fill(-90), "Effect/Glow");
+        w_.prizeGlow_->additive = true;
+        w_.prizePicture_ = &ui::AddImage(*w_.prize_, Box::Fill());
 
         // The hammer turns about its grip, which lies at the pivot.
         w_.hammer_ = &stage.AddChild(Box::Center(274, kChestY + 250, 0, 0), "Hammer");
