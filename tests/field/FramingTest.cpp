@@ -38,8 +38,9 @@ protected:
     }
 
     static Vec2 OnScreen(Vec3 world) { return Screen::ToWindow(Camera::Main()->ToCanvas(world)); }
-    // Above the bottom of the screen, in design pixels, so that shapes compare.
+    // From the bottom or the top of the screen, in design pixels, so that shapes compare.
     static float AboveBottom(Vec3 world) { return Camera::Main()->ToCanvas(world).y + Screen::CanvasSize().y / 2; }
+    static float BelowTop(Vec3 world) { return Screen::CanvasSize().y / 2 - Camera::Main()->ToCanvas(world).y; }
 };
 
 TEST_P(Framing, TheWholeShelfAndTheEnemyAreSeen) {
@@ -68,14 +69,16 @@ TEST_P(Framing, ATapOnTheShelfShootsWhereItLands) {
     }
 }
 
-// On a tall phone the front edge stands as far above the party's bar as on the design's shape: no band of floor
-// opens beneath it.
-TEST_P(Framing, OnATallScreenTheFrontEdgeKeepsItsPlaceAboveTheBottom) {
-    if (Screen::CanvasSize().y <= Screen::kDesignSize.y) GTEST_SKIP() << "not taller than the design";
-    const float here = AboveBottom({kFrontEdgeX, 0, 0});
+// The front edge stands as far above the party's bar as on the design's shape, so that no band of floor opens beneath
+// it, and the enemy never comes up closer to the top bar.
+TEST_P(Framing, TheFrontEdgeAndTheEnemyKeepTheirDistanceFromTheBars) {
+    const Vec3 head = kEnemyPlace + Vec3(0, kEnemyHeadHeight, 0);
+    const float edgeHere = AboveBottom({kFrontEdgeX, 0, 0});
+    const float headHere = BelowTop(head);
     Screen::Resize(540, 960);
     game.Frame();
-    EXPECT_NEAR(here, AboveBottom({kFrontEdgeX, 0, 0}), 1);
+    EXPECT_NEAR(edgeHere, AboveBottom({kFrontEdgeX, 0, 0}), 1);
+    EXPECT_GT(headHere, BelowTop(head) - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Framing, testing::ValuesIn(kShapes), [](const auto& info) {

@@ -10,7 +10,6 @@ namespace {
 
 // Seen from its place, the camera keeps the shelf with its gutters across the screen and the enemy above it.
 constexpr float kLookDown = 33;
-constexpr float kLeastFieldOfView = 34;
 constexpr float kMostFieldOfView = 62;
 // Half the width that must be seen, at the distance of the front edge.
 constexpr float kHalfWidthSeen = 1.85f;
@@ -52,10 +51,17 @@ Pose PoseFor(float extraHeight) {
 }
 
 // Tall enough for the width that must be seen; the front edge is seen from farther by the given factor.
+float WidthFitted(Vec2 canvas, float fartherBy) {
+    const float halfTan = kHalfWidthSeen / (kFrontEdgeDistance * fartherBy) / (canvas.x / canvas.y);
+    return glm::degrees(2 * std::atan(halfTan));
+}
+
 float FieldOfView(Vec2 canvas, float fartherBy) {
-    const float aspect = canvas.x / canvas.y;
-    const float halfTan = kHalfWidthSeen / (kFrontEdgeDistance * fartherBy) / aspect;
-    return std::clamp(glm::degrees(2 * std::atan(halfTan)), kLeastFieldOfView, kMostFieldOfView);
+    const float fitted = WidthFitted(canvas, fartherBy);
+    // A screen wider than the design's sees more beside the shelf at the design's height: the enemy does not come
+    // closer, up under the top bar.
+    if (canvas.y <= Screen::kDesignSize.y) return std::max(fitted, WidthFitted(Screen::kDesignSize, 1));
+    return std::min(fitted, kMostFieldOfView);
 }
 
 }  // namespace
