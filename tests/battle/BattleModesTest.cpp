@@ -1,4 +1,5 @@
 #include "data/GameData.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/Prefs.h"
 #include "state/SaveKeys.h"
@@ -87,6 +88,8 @@ TEST_F(BattleModesTest, AChallengeCountsItsShotsAndPaysItsStones) {
     WaitFor(kHome);
     EXPECT_FALSE(CanPress(kAgain));
     EXPECT_FALSE(CanPress(kNextFloor));
+    // The only way on is in the middle, not half a row with nothing beside it.
+    EXPECT_NEAR(Screen::ToCanvas(*game.Find(kHome)).x, 0, 1);
     EXPECT_EQ(Prefs::GetInt(Key::OrbGatyaPoint), 300);
     EXPECT_TRUE(Saved::Flag(Key::CharengeDungeonClearFlg(1)));
     EXPECT_FALSE(Saved::Flag(Key::LoadGameDataFlg));

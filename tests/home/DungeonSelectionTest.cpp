@@ -6,7 +6,12 @@
 #include "data/PlayerData.h"
 #include "data/ids/GuideId.h"
 #include "data/ids/Upgrade.h"
+#include "home/HomeControoler.h"
 #include "home/dungeon/ChallengeRules.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Placement.h"
+#include "state/hub/CallSinglton.h"
+#include "state/hub/SettingManerger.h"
 #include "state/text/LocaraizeText.h"
 #include "support/GameTest.h"
 #include "support/Saves.h"
@@ -67,6 +72,21 @@ TEST_F(DungeonSelectionTest, TheArenaOpensAtTheNextRankAndOnlyClearedRanksAndThe
             EXPECT_FALSE(CanPress(Plate(next + 1))) << "a locked rank can be chosen";
         }
         EXPECT_EQ(Shows("CLEAR"), cleared != kNone);
+        KillAndRestart();
+        Prefs::DeleteAll();
+    }
+}
+
+TEST_F(DungeonSelectionTest, TheGuidesHandLiesOnTheNextArenaRankWhereverTheListShowsIt) {
+    // The first rank is the last row, at the foot of the list; the twelfth comes to its top.
+    for (const int cleared : {kNone, 10}) {
+        Saves::AfterTheTutorial();
+        if (cleared != kNone) Prefs::SetInt(Key::ClearTogijyouRankID, cleared);
+        OpenTab("DungeonControoler.CharenjiDngeonButton2");
+        const auto plate = game.Find(Plate(cleared + 1));
+        ASSERT_TRUE(plate.has_value()) << cleared;
+        const GameObject& hand = *Hub().homeControoler->tyutorealHand[HomeHand::ArenaRank];
+        EXPECT_TRUE(ui::PlacementOf(*hand.Parent()).Contains(Screen::ToCanvas(*plate))) << cleared;
         KillAndRestart();
         Prefs::DeleteAll();
     }

@@ -171,7 +171,7 @@ std::vector<size_t> LineLengths(const ui::TextLayout& layout) {
     return lengths;
 }
 
-TEST(TextLayout, UnspacedLinesKeepWordsNumbersAndPunctuationTogether) {
+TEST(TextLayout, UnspacedLinesKeepWordsNumbersAndPunctuationTogetherAndLeaveNoLetterAlone) {
     constexpr float kFourWide = 170, kSixWide = 250;  // full-width letters per line at size 40
     const struct {
         const char* text;
@@ -189,7 +189,9 @@ TEST(TextLayout, UnspacedLinesKeepWordsNumbersAndPunctuationTogether) {
         {"アイウエオカキクケコサシ", kFourWide, "アイウエ|オカキク|ケコサシ"},
         {"あいうえおかきく", kFourWide, "あいうえ|おかきく"},
         {"その先のダンジョン", kSixWide, "その先の|ダンジョン"},
-        {"いつもの塔へ。", kSixWide, "いつもの塔|へ。"},
+        {"いつもの塔へ。", kSixWide, "いつもの|塔へ。"},
+        {"紅蓮の剣士カティア", kFourWide, "紅蓮の|剣士|カティア"},
+        {"あいうえおかしょう。", kFourWide, "あいうえ|おか|しょう。"},
     };
     for (const auto& [text, width, lines] : cases)
         EXPECT_EQ(LineLengths(ui::TextLayout::Of(text, {.size = 40}, {width, 400})), LineLengths(lines)) << text;

@@ -30,7 +30,8 @@ TEST_F(SceneHub, SpritesAreFoundByKindAndAMissingOneWarnsEachTime) {
     EXPECT_EQ(Hub().GetSprite(3, SpriteType::Enemy).Path(), "Enemy/Enemy_3");
     const int warnings = Log::Count(Log::Level::Warning);
     for (int i = 0; i < 2; ++i) EXPECT_FALSE(Hub().GetSprite(999, SpriteType::Orb));
-    EXPECT_EQ(Log::Count(Log::Level::Warning), warnings + 2);
+    EXPECT_FALSE(Hub().GetSprite(3, static_cast<SpriteType>(8)));  // a kind with no path
+    EXPECT_EQ(Log::Count(Log::Level::Warning), warnings + 3);
 }
 
 }  // namespace

@@ -1,11 +1,8 @@
 // What the lists show, and how many cells they keep.
-#include <optional>
-#include <set>
+#include <algorithm>
 
 #include "UnitsFixture.h"
 #include "platform/ui/Placement.h"
-#include "platform/ui/RichText.h"
-#include "platform/ui/Text.h"
 #include "state/text/LocaraizeText.h"
 #include "units/items/MaterialPlate.h"
 
@@ -16,24 +13,6 @@ class Lists : public UnitsTest {
 protected:
     Lists() : UnitsTest({.debug = true}) {}
 };
-
-// How a shown label is laid out: its lines and its share of the size asked for. Nothing when it is not shown.
-struct Fit {
-    size_t lines;
-    float scale;
-};
-std::optional<Fit> LaidOut(std::string_view label) {
-    std::optional<Fit> fit;
-    ui::WalkCanvases([&](GameObject& object, const ui::Placement& placement) {
-        auto* text = object.Get<ui::Text>();
-        if (!text || ui::WithoutTags(text->GetText()) != label || placement.tint.a < 0.1f) return;
-        const ui::TextLayout& layout = text->Layout();
-        std::set<float> baselines;
-        for (const auto& placed : layout.letters) baselines.insert(placed.pen.y);
-        fit = Fit{baselines.size(), layout.size / text->Style().size};
-    });
-    return fit;
-}
 
 int ShownCells() {
     int cells = 0;
@@ -100,10 +79,11 @@ TEST_F(Lists, ClosingReturnsToWhereTheListWasOpenedFrom) {
 TEST_F(Lists, ALongLabelKeepsOneLineAndItsSizeInEveryLanguage) {
     using LocaraizeText::Ui;
     const auto expectWhole = [](const std::string& label) {
-        const auto fit = LaidOut(label);
-        ASSERT_TRUE(fit) << label;
-        EXPECT_EQ(fit->lines, 1u) << label;
-        EXPECT_GT(fit->scale, 0.85f) << label;
+        const auto texts = ui::VisibleTexts();
+        const auto shown = std::ranges::find(texts, label, &ui::VisibleText::text);
+        ASSERT_NE(shown, texts.end()) << label;
+        EXPECT_EQ(shown->lines, 1u) << label;
+        EXPECT_GT(shown->size, 0.85f * shown->askedSize) << label;
     };
     for (const int language : {LanguageIndex::Japanese, LanguageIndex::Indonesian, LanguageIndex::Korean}) {
         Prefs::SetInt(Key::Langage, language);

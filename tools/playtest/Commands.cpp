@@ -16,7 +16,7 @@ const char* const kCommandHelp = R"(  wait SECONDS          run frames for that 
   drag X1 Y1 X2 Y2      a drag over 0.3 s
   wheel X Y NOTCHES     the mouse wheel; up is positive
   press NAME            tap the first control of that name
-  ui                    the controls that a tap would reach, and the visible texts
+  ui                    the controls that a tap would reach, and the visible texts with their sizes and lines
   pictures              the pictures that show on the interface, back to front
   state                 the scene, the run state, the field's objects, and sounds and links since the last time
   shot FILE             write the screen as PNG
@@ -77,7 +77,13 @@ json DescribeUi() {
     for (const auto& [name, pixel] : ui::ReachableControls()) {
         answer["controls"].push_back({{"name", name}, {"x", std::lround(pixel.x)}, {"y", std::lround(pixel.y)}});
     }
-    for (const auto& [text, fits] : ui::VisibleTexts()) answer["texts"].push_back({{"text", text}, {"fits", fits}});
+    for (const auto& shown : ui::VisibleTexts()) {
+        answer["texts"].push_back({{"text", shown.text},
+                                   {"fits", shown.fits},
+                                   {"size", shown.size},
+                                   {"askedSize", shown.askedSize},
+                                   {"lines", shown.lines}});
+    }
     return answer;
 }
 

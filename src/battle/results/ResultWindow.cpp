@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <numeric>
 #include <vector>
 
@@ -61,8 +62,18 @@ void ResultWindow::ShowNextRound() {
 void ResultWindow::Show(Kind kind) {
     shown_ = kind;
     Fill(kind);
+    PlaceHomeButton(kind);
     windows_[kind]->SetActive(true);
     if (kind != Defeat) theme::Sparkle(*sparkFrom_[kind], kSparkReach);
+}
+
+void ResultWindow::PlaceHomeButton(Kind kind) {
+    GameObject* home = homeButton_[kind];
+    if (!home) return;
+    const bool alone = std::ranges::none_of(nextFloorButton, [home](const GameObject* exit) {
+        return exit->Parent() == home->Parent() && exit->IsActive();
+    });
+    home->SetBox(ExitBox(0, alone ? 1 : 2));
 }
 
 void ResultWindow::OnUpdate() {

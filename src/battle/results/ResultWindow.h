@@ -57,6 +57,10 @@ private:
     static Box PreviewTileBox(float fromMiddle) { return Box::Center(180 * fromMiddle, 0, 160, 160); }
     std::array<std::array<theme::Tile*, kPreviewTiles>, KindCount> preview_{};
     std::array<GameObject*, ExitButtonCount> nextFloorButton{};
+    // The way home, beside the way on; alone, it takes the whole row.
+    std::array<GameObject*, KindCount> homeButton_{};
+    static Box ExitBox(int column, int columns) { return Box::Column(column, columns, 30); }
+    void PlaceHomeButton(Kind kind);
     int shown_ = -1;
     FindsWindow* finds_ = nullptr;
     BattleStastuWindow* ranking_ = nullptr;

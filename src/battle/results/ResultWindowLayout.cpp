@@ -19,7 +19,8 @@ public:
     void AddAll() {
         using Kind = ResultWindow;
         GameObject& clear = AddWindow(Kind::Clear, Label("result.clearTitle"), Label("battle.victory"), theme::kGold);
-        AddExit(clear, 0, 2, Ui(UiText::Return), GameControoler::Home, theme::Tone::Slate);
+        result_.homeButton_[Kind::Clear] =
+            &AddExit(clear, 0, 2, Ui(UiText::Return), GameControoler::Home, theme::Tone::Slate).Object();
         result_.nextFloorButton[Kind::NextFloor] =
             &AddExit(clear, 1, 2, Label("result.nextFloor"), GameControoler::NextFloor, theme::Tone::Gold).Object();
         result_.nextFloorButton[Kind::Again] =
@@ -28,7 +29,8 @@ public:
 
         GameObject& defeat =
             AddWindow(Kind::Defeat, Label("result.defeatTitle"), Label("battle.defeat"), Color::Hex(0x9aa3c7));
-        AddExit(defeat, 0, 2, Ui(UiText::Return), GameControoler::Home, theme::Tone::Slate);
+        result_.homeButton_[Kind::Defeat] =
+            &AddExit(defeat, 0, 2, Ui(UiText::Return), GameControoler::Home, theme::Tone::Slate).Object();
         result_.nextFloorButton[Kind::RetryRound] =
             &AddExit(defeat, 1, 2, Ui(UiText::Retry), GameControoler::Again, theme::Tone::Blue).Object();
         result_.nextFloorButton[Kind::RetryFloor] =
@@ -77,7 +79,7 @@ private:
     theme::Button& AddExit(GameObject& row, int column, int columns, std::string_view label, GameControoler::Exit exit,
                            theme::Tone tone) {
         auto& button = theme::AddButton(
-            row, Box::Column(column, columns, 30), label, "GameControoler.BackHomeButton:" + std::to_string(exit),
+            row, ResultWindow::ExitBox(column, columns), label, "GameControoler.BackHomeButton:" + std::to_string(exit),
             [&controller = controller_, exit] { controller.BackHomeButton(exit); }, tone);
         button.Label().SetStyle(button.Label().Style().Sized(50));
         return button;

@@ -28,6 +28,9 @@
 
 namespace {
 
+// The hand hangs below the point it is given: a little above the plate's middle, it stays within the list.
+constexpr float kHandLift = 60;
+
 int ArenaRanks() {
     return GameData::TogijyouData.Rows();
 }
@@ -70,7 +73,12 @@ void DungeonControoler::ShowTab(int type) {
 void DungeonControoler::JumpToNextRank() {
     const int cleared = Saved::ClearedArenaRank();
     const int next = std::min(cleared == kNone ? 0 : cleared + 1, ArenaRanks() - 1);
-    m_scroller[kArena]->JumpTo(ArenaRanks() - 1 - next);
+    const int row = ArenaRanks() - 1 - next;
+    m_scroller[kArena]->JumpTo(row);
+    Box plate = m_scroller[kArena]->BoxOf(row);
+    plate.offset.y += kHandLift;
+    nextRank_->SetBox(plate);
+    nextRank_->MoveToFront();  // over the plates, which the list made after it
 }
 
 int DungeonControoler::GetMaxDungeonNum() const {

@@ -52,5 +52,7 @@ private:
     ui::Text* hint_ = nullptr;
     ui::Text* cost_ = nullptr;  // of the party that the tower and the trials take
     ui::Image* backdrop_ = nullptr;
+    // Lies over the next arena rank's plate, in the list's content, and holds the guide's hand that points at it.
+    GameObject* nextRank_ = nullptr;
     int tmpType = kTower;
 };

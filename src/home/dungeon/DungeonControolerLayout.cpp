@@ -66,9 +66,9 @@ public:
         add(DungeonControoler::kChallenge, 440, &DungeonPlate::BuildChallenge);
         add(DungeonControoler::kArena, 260, &DungeonPlate::BuildArena);
 
-        // The next rank comes to the top of the list when it opens: that is where the guide points.
-        window_.Home().tyutorealHand[HomeHand::ArenaRank] = theme::AddPointingHand(
-            window_.m_scroller[DungeonControoler::kArena]->Object().AddChild(Box::Top(0, -130, 0, 0)));
+        // The guide points at the next rank's plate, wherever the list shows it, and the hand scrolls with it.
+        window_.nextRank_ = &window_.m_scroller[DungeonControoler::kArena]->Content().AddChild(Box::Top(0, -130, 0, 0));
+        window_.Home().tyutorealHand[HomeHand::ArenaRank] = theme::AddPointingHand(*window_.nextRank_);
     }
 
     // A line under the list that says how its kind of run works.

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <ranges>
+#include <set>
 
 #include "platform/render/Screen.h"
 #include "platform/ui/Control.h"
@@ -70,7 +71,10 @@ std::vector<VisibleText> VisibleTexts() {
         auto* text = object.Get<Text>();
         if (!text || text->GetText().empty() || placement.tint.a * text->Style().color.a < kInvisible) return;
         if (placement.Bounds().Within(placement.clip).IsEmpty()) return;
-        texts.push_back({WithoutTags(text->GetText()), text->Layout().fits});
+        const TextLayout& layout = text->Layout();
+        std::set<float> baselines;
+        for (const auto& placed : layout.letters) baselines.insert(placed.pen.y);
+        texts.push_back({WithoutTags(text->GetText()), layout.fits, layout.size, text->Style().size, baselines.size()});
     });
     return texts;
 }

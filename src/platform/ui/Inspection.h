@@ -22,6 +22,9 @@ std::vector<ReachableControl> ReachableControls();
 struct VisibleText {
     std::string text;
     bool fits;
+    float size;       // As drawn, in design pixels,
+    float askedSize;  // and as its style asks, before it shrank to fit.
+    size_t lines;
 };
 std::vector<VisibleText> VisibleTexts();
 

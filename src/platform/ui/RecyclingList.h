@@ -30,6 +30,8 @@ public:
     void JumpTo(int index);
     // The cell that shows the entry, if it is in view.
     GameObject* CellAt(int index) const;
+    // Where the entry's cell lies within Content(), whether or not it is in view.
+    Box BoxOf(int index) const;
 
 private:
     friend RecyclingList& AddList(GameObject&, const Box&, const ListLayout&, Build, Fill);
@@ -40,7 +42,6 @@ private:
     };
 
     void Moved() override;
-    Box BoxOf(int index) const;
     float RowStep() const { return layout_.rowHeight + layout_.gap; }
 
     ListLayout layout_;

@@ -90,7 +90,31 @@ struct Paragraphs {
             }
         }
         lines.push_back(Trimmed(begin, letters.size()));
+        for (size_t line = 1; line < lines.size(); ++line) TakeLettersDown(lines, line, limit);
         return lines;
+    }
+
+    // A wrapped line of a single letter (and its closing punctuation) takes a letter or two from the end of the line
+    // above, where that line may end sooner.
+    void TakeLettersDown(std::vector<Line>& lines, size_t line, float limit) const {
+        constexpr size_t kMostTaken = 2;
+        Line& above = lines[line - 1];
+        Line& lone = lines[line];
+        if (lone.begin == lone.end || lone.begin != above.end) return;  // after a line feed or a space
+        const auto counts = [&](const Letter& letter) {
+            return letter.code != ' ' && kNeverFirst.find(letter.code) == kNeverFirst.npos;
+        };
+        const auto first = letters.begin() + static_cast<std::ptrdiff_t>(lone.begin);
+        if (std::count_if(first, letters.begin() + static_cast<std::ptrdiff_t>(lone.end), counts) > 1) return;
+        for (size_t taken = 1; taken <= kMostTaken && taken < lone.begin - above.begin; ++taken) {
+            const size_t at = lone.begin - taken;
+            if (BreakBefore(letters, at) != Chance::Free) continue;
+            const Line longer = Trimmed(at, lone.end);
+            if (longer.width > limit) return;
+            above = Trimmed(above.begin, at);
+            lone = longer;
+            return;
+        }
     }
 };
 

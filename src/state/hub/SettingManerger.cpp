@@ -26,7 +26,13 @@ constexpr std::array<SpriteKind, 8> kSpriteKinds = {{
 Sprite SettingManerger::GetSprite(int id, SpriteType type) {
     if (const auto cached = spriteCache.find({type, id}); cached != spriteCache.end()) return cached->second;
 
-    const SpriteKind& kind = kSpriteKinds.at(static_cast<size_t>(type));
+    // A kind with no name has no path either, and is reported by its number.
+    const auto index = static_cast<size_t>(type);
+    if (index >= kSpriteKinds.size()) {
+        Log::Warning("[SpriteLoader] Sprite not found: {}/{}", index, id);
+        return {};
+    }
+    const SpriteKind& kind = kSpriteKinds[index];
     const Sprite sprite = Sprite::Find(kind.pathPrefix + std::to_string(id));
     if (sprite) {
         spriteCache[{type, id}] = sprite;

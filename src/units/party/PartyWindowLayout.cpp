@@ -40,7 +40,8 @@ private:
             p.tile = &theme::AddTile(inset, Box::TopBand(12, 190, 6));
             GameObject& level = ui::AddPanel(*p.tile, Box::BottomBand(4, 50, 24), theme::kWell);
             p.level = &ui::AddText(level, Box::Fill(), {}, theme::kNumber.Sized(36));
-            p.name = &ui::AddText(inset, Box::BottomBand(10, 180, 8), {}, theme::kBody.Sized(36));
+            // Two lines at most: a long name shrinks a little rather than leave a word alone on a third.
+            p.name = &ui::AddText(inset, Box::BottomBand(50, 92, 8), {}, theme::kBody.Sized(36));
             if (slot == 0) {
                 ui::AddImage(inset, Box::TopLeft(30, -20, 70, 70), "Ui/Crown");
             }

@@ -12,7 +12,7 @@ using LocaraizeText::Ui;
 namespace {
 
 constexpr int kColumns = 2;
-constexpr float kCellHeight = 360;
+constexpr float kCellHeight = 384;
 constexpr float kGap = 16;
 constexpr Vec2 kWindowSize{1140, 1800};
 
@@ -55,22 +55,31 @@ public:
     }
 
 private:
-    // The picture at the left, the name and level at the right, the buttons along the foot.
+    // The name across the top, where a long one keeps its size; the picture below it at the left with the level (or
+    // what opens the gear) beside it; the buttons along the foot.
     void AddCard(GameObject& parent, const Box& box, int gear) {
         GameObject& card = ui::AddPanel(parent, box, theme::kPlate);
         auto& icon = card.Add<GiarIcon>();
         icon.id = gear;
         w_.GiarIcons.push_back(&icon);
 
-        GameObject& picture = ui::AddPanel(card, Box::TopLeft(110, -110, 180, 180), theme::kWell);
+        constexpr float kNameHeight = 64;
+        constexpr float kPicture = 170;
+        constexpr float kPictureTop = 14 + kNameHeight + 4;
+        constexpr float kBesidePicture = 20 + kPicture + 20;
+        constexpr float kButtonsHeight = 120;
+        const Box beside = Box::Fill(kBesidePicture, kPictureTop, 16, kCellHeight - kPictureTop - kPicture);
+        ui::AddText(card, Box::TopBand(14, kNameHeight, 20), LocaraizeText::GiaName(gear),
+                    theme::kBody.Sized(40).Left().OneLine());
+        GameObject& picture = ui::AddPanel(
+            card, Box::TopLeft(20 + kPicture / 2, -kPictureTop - kPicture / 2, kPicture, kPicture), theme::kWell);
         ui::AddImage(picture, Box::Fill(12), fmt::format("Gear/Gear_{}", gear));
         icon.checkMark = &ui::AddImage(picture, Box::TopRight(-4, -4, 72, 72), "Ui/Check").Object();
         icon.upGreadMArk = &ui::AddImage(picture, Box::TopLeft(8, -8, 64, 64), "Ui/ArrowUp").Object();
         theme::Pulse(*icon.upGreadMArk, 1.15f);
-        ui::AddText(card, Box::Fill(216, 20, 16, 236), LocaraizeText::GiaName(gear), theme::kBody.Sized(40).Left());
-        icon.levelText = &ui::AddText(card, Box::Fill(216, 128, 16, 150), {}, theme::kNumber.Left());
+        icon.levelText = &ui::AddText(card, beside, {}, theme::kNumber.Sized(56).Left());
 
-        GameObject& buttons = card.AddChild(Box::BottomBand(14, 120, 14));
+        GameObject& buttons = card.AddChild(Box::BottomBand(14, kButtonsHeight, 14));
         icon.equipButton_ =
             &theme::AddButton(buttons, Box::Column(0, 2, 14), Ui(UiText::Equip),
                               fmt::format("GiarIcon.EquipeButton:{}", gear), [&icon] { icon.EquipeButton(); });
@@ -85,8 +94,7 @@ private:
             ui::AddPanel(picture, Box::Fill(), {theme::kNight.WithAlpha(0.75f), theme::kNight.WithAlpha(0.75f), 22});
         ui::AddImage(lock, Box::Center(0, 0, 100, 100), "Ui/Lock");
         icon.unlockMark = &lock;
-        icon.unlockText =
-            &ui::AddText(card, Box::Fill(216, 124, 16, 146), {}, theme::kCaption.Left().Colored(theme::kBad));
+        icon.unlockText = &ui::AddText(card, beside, {}, theme::kCaption.Left().Colored(theme::kBad));
     }
 
     GiarWindow& w_;
