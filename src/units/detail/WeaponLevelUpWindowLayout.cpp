@@ -30,8 +30,20 @@ public:
     static constexpr Color kEchoTint = theme::kNight.WithAlpha(0.6f);
     static constexpr Color kVeil = theme::kNight.WithAlpha(0.55f);
     static constexpr Color kBackdropTop = Color::Hex(0xa0a0b8);
+    static constexpr float kNameHeight = 84;
+    static constexpr float kFigureHeight = 70;
+    static constexpr float kActionHeight = 112;
+    static constexpr float kActionGap = 12;
     static constexpr float kEquipTop = kTopHeight + 16;
     static constexpr float kEquipHeight = 250;
+    // The accessory slots sit a little tighter than the items, to leave the pair beside them room for its labels.
+    static constexpr float kOrbsLeft = 360;
+    static constexpr float kOrbSide = 136;
+    static constexpr float kOrbPitch = 148;
+    static constexpr float kLockSide = 76;
+    static constexpr struct { float min, max; } kEquipActionsWidth{236, 270};
+    static constexpr float kEquipActionsInset = 12;
+    static constexpr float kEquipActionType = 38;
     static constexpr float kSkillsTop = kEquipTop + kEquipHeight + 16;
     static constexpr float kSkillsHeight = 200;
     static constexpr float kMilestonesTop = kSkillsTop + kSkillsHeight + 16;
@@ -99,23 +111,27 @@ private:
 
     void AddFigures() {
         GameObject& top = *figures_;
-        w_.nameText_ = &ui::AddText(top, Box::TopBand(0, 90, 0), {}, theme::kTitle.Sized(52));
-        w_.levelText_ = &theme::AddValueRow(top, Box::TopBand(100, 84, 0), Label("units.level"));
-        w_.costText_ = &theme::AddValueRow(top, Box::TopBand(194, 84, 0), Label("units.cost"));
-        w_.statText_[0] = &theme::AddValueRow(top, Box::TopBand(288, 84, 0), "ATK");
-        w_.statText_[1] = &theme::AddValueRow(top, Box::TopBand(382, 84, 0), "DEF");
-        w_.statText_[2] = &theme::AddValueRow(top, Box::TopBand(476, 84, 0), "HP");
+        w_.nameText_ = &ui::AddText(top, Box::TopBand(0, kNameHeight, 0), {}, theme::kTitle.Sized(52));
+        const auto row = [](int i) {
+            return Box::TopBand(kNameHeight + 8 + i * (kFigureHeight + 7), kFigureHeight, 0);
+        };
+        w_.levelText_ = &theme::AddValueRow(top, row(0), Label("units.level"));
+        w_.costText_ = &theme::AddValueRow(top, row(1), Label("units.cost"));
+        w_.statText_[0] = &theme::AddValueRow(top, row(2), "ATK");
+        w_.statText_[1] = &theme::AddValueRow(top, row(3), "DEF");
+        w_.statText_[2] = &theme::AddValueRow(top, row(4), "HP");
 
-        GameObject& actions = Hideable(top.AddChild(Box::BottomBand(0, 112, 0)));
+        // One above the other, each the column's full width, so that no language has to squeeze its label.
+        GameObject& actions = Hideable(top.AddChild(Box::BottomBand(0, 2 * kActionHeight + kActionGap, 0)));
         // Held down, it goes on levelling.
-        theme::Button& levelUp = theme::AddButton(actions, Box::Fill(0, 0, 230, 0), Label("units.levelUp"),
+        theme::Button& levelUp = theme::AddButton(actions, Box::TopBand(0, kActionHeight, 0), Label("units.levelUp"),
                                                   "WeaponLevelUpWindow.DoLevelUp", {}, theme::Tone::Gold);
         RepeatPressButton::Attach(levelUp, [&w = w_] { w.DoLevelUp(); });
         w_.levelUpButton = &levelUp;
         levelUp.Label().Object().SetBox(Box::TopBand(4, 56, 20));
         w_.needGoldText = &ui::AddText(levelUp, Box::BottomBand(8, 44, 20), {}, theme::kNumber.Sized(38));
         AddButton(
-            actions, Box::Right(-108, 0, 216, 112), Ui(UiText::LevelReset), "LevelReset",
+            actions, Box::BottomBand(0, kActionHeight, 0), Ui(UiText::LevelReset), "LevelReset",
             [](WeaponLevelUpWindow& w) { w.LevelReset(); }, theme::Tone::Red);
     }
 
@@ -131,28 +147,45 @@ private:
                 [slot](WeaponLevelUpWindow& w) { w.MaterialChangeButton(slot); }, theme::Tone::Slate);
             w_.itemTile_[slot] = &theme::AddTile(items, box);
         }
-        w_.orbObj = &items.AddChild(Box::Fill(370, 0, 260, 0));
+        w_.orbObj = &items.AddChild(Box::Fill(kOrbsLeft, 0, 260, 0));
         ui::AddText(*w_.orbObj, Box::TopLeft(190, -16, 380, 44), Ui(UiText::Accessory), theme::kCaption.Left());
         for (int slot = 0; slot < 3; ++slot) {
-            const Box box = Box::BottomLeft(75 + slot * 160, 75, 146, 146);
+            const float middle = kOrbSide / 2 + 2 + slot * kOrbPitch;
+            const Box box = Box::BottomLeft(middle, kOrbSide / 2 + 2, kOrbSide, kOrbSide);
             AddButton(
                 *w_.orbObj, box, {}, fmt::format("OpenOrbEquipeWindowButton:{}", slot),
                 [slot](WeaponLevelUpWindow& w) { w.OpenOrbEquipeWindowButton(slot); }, theme::Tone::Slate);
             w_.orbTile_[slot] = &theme::AddTile(*w_.orbObj, box);
             w_.unlockMark[slot] = &ui::AddImage(*w_.orbObj, box, "Ui/Lock").Object();
-            w_.unlockMark[slot]->SetBox(Box::BottomLeft(75 + slot * 160, 75, 80, 80));
+            w_.unlockMark[slot]->SetBox(Box::BottomLeft(middle, kOrbSide / 2 + 2, kLockSide, kLockSide));
         }
         // What the view-only window shows in its place.
         w_.viewOnlyNote_ = &ui::AddPanel(body_, Box::TopBand(kEquipTop, kEquipHeight, 8), theme::kWell).Object();
         w_.viewOnlyText_ = &ui::AddText(*w_.viewOnlyNote_, Box::Fill(40, 20, 40, 20), Label("units.viewOnly"),
                                         theme::kBody.Colored(theme::kMist));
-        GameObject& buttons = panel.AddChild(Box::Right(-130, 0, 236, 210));
-        AddButton(
-            buttons, Box::TopBand(0, 100, 0), Ui(UiText::AutoEquip), "AutoEquipeButton",
-            [](WeaponLevelUpWindow& w) { w.AutoEquipeButton(); }, theme::Tone::Green);
-        AddButton(
-            buttons, Box::BottomBand(0, 100, 0), Ui(UiText::Remove), "PageButton",
-            [](WeaponLevelUpWindow& w) { w.PageButton(); }, theme::Tone::Slate);
+        AddEquipActions(panel);
+    }
+
+    // The pair beside the slots, at one type size, as wide as the longer label needs within what the slots leave.
+    void AddEquipActions(GameObject& panel) {
+        GameObject& column = panel.AddChild(Box::Fill());
+        const std::array<theme::Button*, 2> pair = {
+            &AddButton(
+                column, Box::TopBand(0, kActionHeight, 0), Ui(UiText::AutoEquip), "AutoEquipeButton",
+                [](WeaponLevelUpWindow& w) { w.AutoEquipeButton(); }, theme::Tone::Green),
+            &AddButton(
+                column, Box::BottomBand(0, kActionHeight, 0), Ui(UiText::Remove), "PageButton",
+                [](WeaponLevelUpWindow& w) { w.PageButton(); }, theme::Tone::Slate),
+        };
+        float width = kEquipActionsWidth.min;
+        for (theme::Button* button : pair) {
+            ui::Text& label = button->Label();
+            label.SetStyle(label.Style().Sized(kEquipActionType));
+            const theme::Button::Width need = button->Needs();
+            width = std::max(width, need.oneLine <= kEquipActionsWidth.max ? need.oneLine : need.twoLines);
+        }
+        width = std::min(width, kEquipActionsWidth.max);
+        column.SetBox(Box::Right(-width / 2 - kEquipActionsInset, 0, width, 2 * kActionHeight + kActionGap));
     }
 
     void AddSkills() {
