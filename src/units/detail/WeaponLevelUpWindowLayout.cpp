@@ -34,7 +34,8 @@ public:
     static constexpr float kFigureHeight = 70;
     static constexpr float kActionHeight = 112;
     static constexpr float kActionGap = 12;
-    static constexpr float kEquipTop = kTopHeight + 16;
+    static constexpr float kBandGap = 12;
+    static constexpr float kEquipTop = kTopHeight + kBandGap;
     static constexpr float kEquipHeight = 250;
     // The accessory slots sit a little tighter than the items, to leave the pair beside them room for its labels.
     static constexpr float kOrbsLeft = 360;
@@ -44,10 +45,12 @@ public:
     static constexpr struct { float min, max; } kEquipActionsWidth{236, 270};
     static constexpr float kEquipActionsInset = 12;
     static constexpr float kEquipActionType = 38;
-    static constexpr float kSkillsTop = kEquipTop + kEquipHeight + 16;
-    static constexpr float kSkillsHeight = 200;
-    static constexpr float kMilestonesTop = kSkillsTop + kSkillsHeight + 16;
-    static constexpr float kPlateHeight = 100;
+    static constexpr float kSkillsTop = kEquipTop + kEquipHeight + kBandGap;
+    static constexpr float kSkillsHeight = 176;
+    static constexpr float kMilestonesTop = kSkillsTop + kSkillsHeight + kBandGap;
+    static constexpr float kFootHeight = 116;
+    static constexpr float kPlateHeight = 84;
+    static constexpr float kPlateGap = 6;
 
     WeaponLevelUpWindowLayout(WeaponLevelUpWindow& window, GameObject& body) : w_(window), body_(body) {}
 
@@ -196,24 +199,27 @@ private:
             ui::AddButton(plate, Box::Fill(), fmt::format("WeaponLevelUpWindow.OpenSkillwindow:{}", k),
                           [&w = w_, k] { w.OpenSkillwindow(k); });
             w_.skillIcon_Top[k] = &theme::AddTile(plate, Box::Left(96, 0, 160, 160));
-            ui::AddText(plate, Box::Fill(190, 14, 20, 130), Ui(kinds[k]), theme::kCaption.Left());
-            w_.skillNameText_[k] = &ui::AddText(plate, Box::Fill(190, 62, 20, 50), {}, theme::kBody.Sized(40).Left());
+            ui::AddText(plate, Box::Fill(190, 14, 76, kSkillsHeight - 62), Ui(kinds[k]), theme::kCaption.Left());
+            // A long name takes a second line rather than shrink.
+            w_.skillNameText_[k] =
+                &ui::AddText(plate, Box::Fill(190, 62, 20, 8), {}, theme::kBody.Sized(40).Left().Top());
             GameObject& level = ui::AddPanel(*w_.skillIcon_Top[k], Box::BottomBand(4, 46, 24), theme::kWell).Object();
             w_.skillLevelText[k] = &ui::AddText(level, Box::Fill(), {}, theme::kNumber.Sized(34));
-            ui::AddImage(plate, Box::BottomRight(-40, 40, 56, 56), "Ui/Info");
+            ui::AddImage(plate, Box::TopRight(-40, -38, 56, 56), "Ui/Info");
         }
     }
 
     void AddMilestones() {
-        GameObject& well = ui::AddPanel(body_, Box::Fill(8, kMilestonesTop, 8, 144), theme::kWell).Object();
+        GameObject& well =
+            ui::AddPanel(body_, Box::Fill(8, kMilestonesTop, 8, 8 + kFootHeight + kBandGap), theme::kWell).Object();
         ui::ScrollView& view = ui::AddScrollView(well, Box::Fill(8));
         for (int j = 0; j < std::ssize(w_.abirtyPlates); ++j) {
             w_.abirtyPlates[j] =
-                &AbirtyPlate::Build(view.Content(), Box::TopBand(j * (kPlateHeight + 8) + 4, kPlateHeight, 4));
+                &AbirtyPlate::Build(view.Content(), Box::TopBand(j * (kPlateHeight + kPlateGap) + 4, kPlateHeight, 4));
         }
-        view.SetContentHeight(w_.abirtyPlates.size() * (kPlateHeight + 8) + 8);
+        view.SetContentHeight(w_.abirtyPlates.size() * (kPlateHeight + kPlateGap) + 8);
 
-        GameObject& buttons = Hideable(body_.AddChild(Box::BottomBand(8, 124, 8)));
+        GameObject& buttons = Hideable(body_.AddChild(Box::BottomBand(8, kFootHeight, 8)));
         w_.skillLinkButton = &AddButton(buttons, Box::Fill(), Ui(UiText::SkillLink), "OpenSkillLinkWindow",
                                         [](WeaponLevelUpWindow& w) { w.OpenSkillLinkWindow(); });
         w_.skillLinkButton->SetIcon("Ui/Link");
