@@ -1,5 +1,6 @@
 #include "field/look/CameraRect_NoMove.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "field/look/FieldDimensions.h"
