@@ -183,8 +183,10 @@ void TyutorealControoler::FollowUp() {
             Wallet::AddGems(kWelcomeGems);
             return Home()->OpenGatyaWindow();
         case Missions:
-            Off();
             ShowEach(Home()->gatyaControoler->hideObj, true);
+            // Over the guild's own mission tab the list is already on screen, and the guild keeps the lock.
+            if (Home()->gatyaControoler->IsActive()) return;
+            Off();
             return Home()->OpenMissonWindow();
         case GuidesSecret:
             // A save that met this talk again after a repair keeps the guide as she has grown.

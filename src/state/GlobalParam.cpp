@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/device/Device.h"
 #include "state/GlobalParamFields.h"
 
 namespace {
@@ -28,7 +29,7 @@ std::string Compact(uint64_t value) {
         const uint64_t hundredth = size / 100;
         const uint64_t hundredths = (value + hundredth / 2) / hundredth;
         std::string text = std::to_string(hundredths / 100);
-        if (hundredths % 100 != 0) text += "." + std::to_string(hundredths / 10 % 10);
+        if (hundredths % 100 != 0) text += Device::DecimalSeparator() + std::to_string(hundredths / 10 % 10);
         if (hundredths % 10 != 0) text += std::to_string(hundredths % 10);
         return text + suffix;
     }

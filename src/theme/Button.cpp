@@ -75,7 +75,8 @@ void Button::Arrange() {
 }
 
 Button::Width Button::Needs(std::string_view label) const {
-    const float frame = 2 * (kFaceInset + kPadding) + (icon_->sprite ? IconSide(Object()) + kIconGap : 0);
+    constexpr float kRounding = 4;  // so that a label measured to fit is not broken by a fraction of a pixel
+    const float frame = 2 * (kFaceInset + kPadding) + kRounding + (icon_->sprite ? IconSide(Object()) + kIconGap : 0);
     if (label.empty()) return {frame, frame};
     const ui::TextStyle& style = label_->Style();
     float widestWord = 0;
@@ -83,7 +84,9 @@ Button::Width Button::Needs(std::string_view label) const {
         for (const auto line : std::views::split(word, '\n'))
             widestWord = std::max(widestWord, WidthOf(std::string_view(line.begin(), line.end()), style));
     }
-    return {frame + WidthOf(label, style), frame + widestWord};
+    const float oneLine = WidthOf(label, style);
+    const bool breaks = widestWord < oneLine;
+    return {frame + oneLine, frame + (breaks ? std::max(widestWord, oneLine / 2) : oneLine)};
 }
 
 Button::Width Button::Needs() const {

@@ -24,10 +24,11 @@ public:
 
     ui::Text& Label() const { return *label_; }
 
-    // How wide the button must be to show `label` at its full type size: on one line, or broken only between words.
+    // How wide the button must be to show `label` at its full type size: on one line, or on about two where it can
+    // break between words.
     struct Width {
         float oneLine;
-        float widestWord;
+        float twoLines;
     };
     Width Needs(std::string_view label) const;
     Width Needs() const;

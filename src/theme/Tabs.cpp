@@ -4,28 +4,54 @@
 
 #include <algorithm>
 
+#include "platform/ui/Text.h"
+
 namespace theme {
 namespace {
 
-std::vector<float> Widths(const std::vector<Button::Width>& needs, float room) {
-    float oneLine = 0, words = 0;
-    for (const Button::Width& need : needs) {
-        oneLine += need.oneLine;
-        words += need.widestWord;
-    }
-    const float count = static_cast<float>(needs.size());
-    std::vector<float> widths;
-    for (const Button::Width& need : needs) {
-        if (oneLine <= room) {
-            widths.push_back(need.oneLine + (room - oneLine) / count);
-        } else if (words <= room) {
-            // Labels that can break between words give up their second line first, in proportion.
-            const float share = (room - words) / (oneLine - words);
-            widths.push_back(need.widestWord + (need.oneLine - need.widestWord) * share);
-        } else {
-            widths.push_back(room * need.widestWord / words);
+using Need = float Button::Width::*;
+
+// The narrowest width that, given to every button whose label needs less, fills the row.
+float CommonWidth(const std::vector<Button::Width>& needs, Need need, float room) {
+    float width = room / static_cast<float>(needs.size());
+    for (size_t pass = 0; pass < needs.size(); ++pass) {
+        float taken = 0;
+        int narrower = 0;
+        for (const Button::Width& each : needs) {
+            if (each.*need >= width) {
+                taken += each.*need;
+            } else {
+                ++narrower;
+            }
         }
+        if (narrower == 0) break;
+        width = (room - taken) / static_cast<float>(narrower);
     }
+    return width;
+}
+
+float Total(const std::vector<Button::Width>& needs, Need need) {
+    float total = 0;
+    for (const Button::Width& each : needs) total += each.*need;
+    return total;
+}
+
+// Each label on one line if the row holds them all so, else on two lines where it can break between words; the
+// buttons that need less share one width. When even that is too much, the labels that fit an equal share keep their
+// line and the others share the rest.
+std::vector<float> Widths(const std::vector<Button::Width>& needs, float room) {
+    std::vector<float> widths;
+    for (const Need need : {&Button::Width::oneLine, &Button::Width::twoLines}) {
+        if (Total(needs, need) > room) continue;
+        const float common = CommonWidth(needs, need, room);
+        for (const Button::Width& each : needs) widths.push_back(std::max(each.*need, common));
+        return widths;
+    }
+    const float equal = room / static_cast<float>(needs.size());
+    float kept = 0, squeezed = 0;
+    for (const Button::Width& each : needs) (each.oneLine <= equal ? kept : squeezed) += each.twoLines;
+    for (const Button::Width& each : needs)
+        widths.push_back(each.oneLine <= equal ? each.twoLines : (room - kept) * each.twoLines / squeezed);
     return widths;
 }
 
@@ -47,6 +73,12 @@ void FitColumns(const std::vector<Button*>& buttons, float gap, std::vector<Butt
     for (size_t i = 0; i < buttons.size(); ++i) {
         buttons[i]->Object().SetBox({{left / width, 0}, {(left + widths[i]) / width, 1}, {0, 0}, {0, 0}});
         left += widths[i] + gap;
+        // A single word that still lacks room shrinks a little rather than break apart.
+        const bool oneWord = needs[i].twoLines >= needs[i].oneLine;
+        if (oneWord && widths[i] < needs[i].oneLine) {
+            ui::Text& label = buttons[i]->Label();
+            label.SetStyle(label.Style().OneLine());
+        }
     }
 }
 

@@ -109,7 +109,7 @@ TEST_F(BattleRunTest, ADefeatOffersNoNextFloorAndLeadsHome) {
     // The ranking is drawn up again at every opening.
     GlobalParam::totalDamage[1] = 1500;
     Press("ResultWindow.ShowRanking");
-    EXPECT_TRUE(Shows("1.5k"));
+    EXPECT_TRUE(Shows(GlobalParam::GetNum(1500)));
     Press("BattleStastuWindow.CloseWindow");
     Press("ResultWindow.ShowFinds");
     EXPECT_TRUE(Shows("Nothing was found on this run."));

@@ -7,6 +7,8 @@
 #include "data/text/TextSheet.h"
 #include "guide/GuideTexts.h"
 #include "guide/TyutorealControoler.h"
+#include "home/HomeControoler.h"
+#include "home/missions/MissiontWindowControoler.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Inspection.h"
 #include "state/TimeHold.h"
@@ -14,6 +16,7 @@
 #include "state/text/LocaraizeText.h"
 #include "support/GameTest.h"
 #include "support/Saves.h"
+#include "units/recruit/GatyaControoler.h"
 
 namespace {
 
@@ -125,6 +128,22 @@ TEST_F(GuideDialogTest, TheGuildsWelcomeGivesAHundredGemsOnce) {
     EXPECT_EQ(GlobalParam::haveGem, 140);
     EXPECT_EQ(Prefs::GetInt(Key::Gem), 140);
     EXPECT_FALSE(Guide().IsOpen()) << "the window it opened asked for the welcome again";
+}
+
+TEST_F(GuideDialogTest, TheGuildsMissionTabExplainsMissionsOnceAndStaysTheGuilds) {
+    StartAtHome({GuideId::Missions});
+    Press("HomeControoler.OpenGatyaWindow");
+    Press("GatyaControoler.ChangeTab:2");
+    ASSERT_TRUE(Guide().IsOpen());
+    EXPECT_EQ(Guide().NowID(), GuideId::Missions);
+    ReadToTheEnd();
+    HomeControoler& home = *Hub().homeControoler;
+    EXPECT_TRUE(home.gatyaControoler->IsActive());
+    EXPECT_FALSE(home.missiontWindow->IsActive()) << "a second mission list opened over the guild's";
+    EXPECT_TRUE(GlobalParam::windowOpenFlg[GlobalParam::kMainWindow]) << "the open guild lost its hold on the screen";
+    Press("GatyaControoler.ChangeTab:0");
+    Press("GatyaControoler.ChangeTab:2");
+    EXPECT_FALSE(Guide().IsOpen());
 }
 
 TEST_F(GuideDialogTest, TheGuideJoinsOnceAndAnOwnedGuideKeepsHerLevel) {

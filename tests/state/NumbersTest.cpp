@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "platform/device/Device.h"
 #include "state/Arithmetic.h"
 #include "state/GlobalParam.h"
 
 TEST(GetNum, ShortensAndRoundsAfterChoosingTheSuffix) {
-    const std::pair<int64_t, const char*> cases[] = {
+    const std::pair<int64_t, std::string> cases[] = {
         {0, "0"},
         {999, "999"},
         {1000, "1k"},
@@ -20,7 +23,11 @@ TEST(GetNum, ShortensAndRoundsAfterChoosingTheSuffix) {
         {999'999'999, "1000M"},
         {INT64_MIN, "-9223372036.85B"},
     };
-    for (const auto& [number, text] : cases) EXPECT_EQ(GlobalParam::GetNum(number), text);
+    // Written with the decimal mark of the machine's number format.
+    for (auto [number, text] : cases) {
+        std::ranges::replace(text, '.', Device::DecimalSeparator());
+        EXPECT_EQ(GlobalParam::GetNum(number), text);
+    }
 }
 
 TEST(Arithmetic, StopsAtTheEndsOfTheRange) {

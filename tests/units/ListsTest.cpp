@@ -78,8 +78,11 @@ TEST_F(Lists, ClosingReturnsToWhereTheListWasOpenedFrom) {
     EXPECT_TRUE(CanPress("WeaponLevelUpWindow.DoLevelUp"));
 }
 
-// Rows of buttons give a long word the room it needs rather than breaking or shrinking it.
-TEST_F(Lists, ALongLabelKeepsOneLineAndItsSizeInEveryLanguage) {
+// Rows of buttons give a long word the room it needs rather than breaking or shrinking it, in the windows as a
+// player has them.
+class Labels : public UnitsTest {};
+
+TEST_F(Labels, ALongLabelKeepsOneLineAndItsSizeInEveryLanguage) {
     using LocaraizeText::Ui;
     const auto expectWhole = [](const std::string& label) {
         const auto texts = ui::VisibleTexts();

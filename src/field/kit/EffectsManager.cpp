@@ -39,7 +39,6 @@ void EffectsManager::OnCreate() {
     coinSpawner = FindPartner<CoinSpawner>(KitTag::kSpawnerArea, "the effects");
     collectableManager = FindPartner<CollectableManager>(KitTag::kCollectableManager, "the effects");
     pushBar = FindPartner<Pusher>(FieldTag::kBar, "the effects");
-    if (Camera* camera = Camera::Main()) cameraOriginalPosition = camera->Object().position;
 }
 
 void EffectsManager::runEffect(int typeOfCoin, int coinValue) {
@@ -77,6 +76,8 @@ void EffectsManager::runEffect(int typeOfCoin, int coinValue) {
 }
 
 void EffectsManager::triggerEarthShakeEffect() {
+    // The camera's place follows the window's shape: the shake returns it to where it stands now.
+    if (Camera* camera = Camera::Main(); camera && !shakeEverything) cameraOriginalPosition = camera->Object().position;
     shakeEverything = true;
     Device::Vibrate();
 }

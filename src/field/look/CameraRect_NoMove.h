@@ -1,18 +1,23 @@
 #pragma once
 
+#include "platform/core/Math.h"
 #include "platform/scene/Behaviour.h"
 
 class Camera;
 
-// Keeps the field framed on a screen of any shape: widens or narrows the view a little, and tilts it on tall screens.
+// Keeps the field framed on a screen of any shape: widens or narrows the view a little, and on a screen taller than the
+// design climbs and looks down more steeply, so that the shelf fills the height between the bars.
 class CameraRect_NoMove : public Behaviour {
 public:
     // The battle's camera, in its place and fitted.
     static Camera& CreateBattleCamera();
 
-    // The window can change its shape at any time.
+    // The window can change its shape at any time. The camera is placed only when it does, so that a quake may
+    // shake it in between.
     void OnUpdate() override { Fit(); }
 
 private:
     void Fit();
+
+    Vec2 fittedTo_{0, 0};
 };

@@ -52,7 +52,9 @@ void DungeonPlate::ShowPlate(int num) {
 
 void DungeonPlate::ShowTower() {
     const bool cleared = Saved::HasClearedAFloor() && Saved::LastClearArea() >= index;
-    text->SetText(Saved::Flag(Key::DemoFlg) ? "???" : LocaraizeText::Ui(UiText::Floor, index + 1));
+    // Until the demo has been watched the floor keeps its number to itself, as the battle's banner does.
+    const std::string floor = Saved::Flag(Key::DemoFlg) ? std::string("???") : std::to_string(index + 1);
+    text->SetText(LocaraizeText::Ui(UiText::Floor, floor));
     clearMark->SetActive(cleared);
     nextMark_->SetActive(!cleared);
     const int boss = GameData::AreaData[index % GameData::AreaData.Rows()][AreaCol::Boss];

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <locale>
+#include <stdexcept>
 #include <thread>
 #include <utility>
 
@@ -75,6 +77,18 @@ std::string SystemLanguage() {
 
 void SetLocale(std::string_view locale) {
     chosenLocale = locale;
+}
+
+char DecimalSeparator() {
+    static const char mark = [] {
+        try {
+            const char local = std::use_facet<std::numpunct<char>>(std::locale("")).decimal_point();
+            return local == ',' ? ',' : '.';
+        } catch (const std::runtime_error&) {
+            return '.';  // the system names a number format that is not installed
+        }
+    }();
+    return mark;
 }
 
 bool OpenUrl(const std::string& url) {

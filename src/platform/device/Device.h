@@ -12,6 +12,9 @@ std::string SystemLanguage();
 // Stands in for the system's locale ("en_US", "zh-Hant", "ja_JP.UTF-8"). An empty one gives the system's back.
 void SetLocale(std::string_view locale);
 
+// The decimal mark of the player's number format, "." or ",": what numbers on screen are written with.
+char DecimalSeparator();
+
 // Shows an http or https page in the player's browser; anything else is refused.
 bool OpenUrl(const std::string& url);
 

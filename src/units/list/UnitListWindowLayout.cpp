@@ -136,20 +136,29 @@ private:
     }
 
     // The sort and mode buttons change their labels, so they are given room for the widest they can show.
-    static void FitButtonRow(const std::vector<theme::Button*>& row) {
+    void FitButtonRow(const std::vector<theme::Button*>& row) const {
         std::vector<theme::Button::Width> needs;
         for (const theme::Button* button : row) needs.push_back(button->Needs());
-        needs[0] = Widest(*row[0], {UiText::SortRarityHigh, UiText::SortRarityHigh + 1, UiText::SortRarityHigh + 2,
-                                    UiText::SortRarityHigh + 3});
-        needs[1] = Widest(*row[1], {UiText::Equipment, UiText::Accessory});
+        needs[0] = Widest(*row[0], {Ui(UiText::SortRarityHigh), Ui(UiText::SortRarityHigh + 1),
+                                    Ui(UiText::SortRarityHigh + 2), Ui(UiText::SortRarityHigh + 3)});
+        needs[1] = Widest(*row[1], {Ui(UiText::Equipment), Ui(UiText::Accessory)});
+        // The developer's deck level button names a level of two figures at most.
+        constexpr int kWidestDeckLevel = 99;
+        if (row.size() > 4 && row[4] == w_.deckLevelButton_) {
+            needs[4] = Widest(*row[4], {Label("units.deckLevel", kWidestDeckLevel)});
+        }
+        // The arena's Start is what the list is for there: it is never narrower than the button beside it.
+        if (w_.arena_) {
+            needs[4] = Widest(*row[4], {Ui(UiText::Start), Ui(UiText::AutoEquip)});
+        }
         theme::FitColumns(row, 10, std::move(needs));
     }
 
-    static theme::Button::Width Widest(const theme::Button& button, std::initializer_list<int> texts) {
+    static theme::Button::Width Widest(const theme::Button& button, std::initializer_list<std::string> labels) {
         theme::Button::Width widest{0, 0};
-        for (const int text : texts) {
-            const theme::Button::Width need = button.Needs(Ui(text));
-            widest = {std::max(widest.oneLine, need.oneLine), std::max(widest.widestWord, need.widestWord)};
+        for (const std::string& label : labels) {
+            const theme::Button::Width need = button.Needs(label);
+            widest = {std::max(widest.oneLine, need.oneLine), std::max(widest.twoLines, need.twoLines)};
         }
         return widest;
     }

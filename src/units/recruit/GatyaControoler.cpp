@@ -71,6 +71,7 @@ void GatyaControoler::ChangeTab(int num) {
         case kSelectTab: return ShowpremiamUnit();
         case kMissionTab:
             if (plan_.showMissions) plan_.showMissions();
+            if (Saved::GuideSeen(GuideId::Town)) Home().ShowGuideOnce(GuideId::Missions);
             return;
         case kShopTab: return gemShopWindow->OpenWindow();
     }
