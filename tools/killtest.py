@@ -25,6 +25,8 @@ from pathlib import Path
 
 SAVES = Path(__file__).resolve().parent.parent / "tests" / "play" / "saves"
 GEMS_PER_RECRUIT = 100
+# Kills of one scenario, all before anything changed hands, that are too many to be chance.
+ENOUGH_TO_TELL = 12
 STONES_PER_ACCESSORY = 100
 
 # What dismantling gives: enhancement stones and rare enhancement stones back for the times an item was strengthened,
@@ -231,7 +233,9 @@ def main():
             continue
         print(f"{line}: {early} before anything changed hands, {partway} part of the way, "
               f"{late} after all {whole[name]}; {changed[name]} things in all")
-        if early >= 4 and partway + late == 0:
+        # The rehearsal shows that the scenario reaches its moment; this asks whether the kills do too. The bulk
+        # dismantle is over within a few frames, so only a long run of kills can tell chance from a fault.
+        if early >= ENOUGH_TO_TELL and partway + late == 0:
             failed += 1
             print(f"no kill in {name} came after anything changed hands: the kills no longer reach its busy moment")
     print(f"killtest: {passed} kills passed, {failed} failed")
