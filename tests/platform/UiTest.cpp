@@ -210,6 +210,8 @@ TEST(TextLayout, UnspacedLinesBreakBetweenPhrasesRatherThanInsideAWord) {
         {"フィールドをタップすると、その場所にコインを発射します。", wide(14),
          "フィールドをタップすると、|その場所にコインを|発射します。"},
         {"天才錬金術師ノクター", wide(5), "天才錬金術師|ノクター"},
+        {"武器には剣・弓・杖の3種類があります。", wide(13), "武器には剣・弓・杖の|3種類があります。"},
+        {"招待状を持っていません！", wide(7), "招待状を持って|いません！"},  // the ending would not fit below
         {"要來場交易嗎", wide(4), "要來場交|易嗎"},  // Chinese, without kana, still breaks anywhere
     };
     for (const auto& [text, width, lines] : cases)

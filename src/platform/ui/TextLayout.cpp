@@ -35,6 +35,10 @@ bool IsWideDigit(char32_t code) {
     return code >= U'０' && code <= U'９';
 }
 
+bool IsDigit(char32_t code) {
+    return IsWideDigit(code) || (code >= '0' && code <= '9');
+}
+
 bool IsHiragana(char32_t code) {
     return code >= 0x3041 && code <= 0x309f;
 }
@@ -65,9 +69,14 @@ bool InKanjiWord(const std::vector<Letter>& letters, size_t i) {
            ((first > 0 && isKana(first - 1)) || (last < letters.size() && isKana(last)));
 }
 
+size_t PastHiragana(const std::vector<Letter>& letters, size_t i) {
+    while (i < letters.size() && IsHiragana(letters[i].code)) ++i;
+    return i;
+}
+
 // The hiragana from i on run up to punctuation, a line feed or the end of the text.
 bool EndsClause(const std::vector<Letter>& letters, size_t i) {
-    while (i < letters.size() && IsHiragana(letters[i].code)) ++i;
+    i = PastHiragana(letters, i);
     return i == letters.size() || letters[i].code == '\n' || kNeverFirst.find(letters[i].code) != kNeverFirst.npos;
 }
 
@@ -77,9 +86,10 @@ Chance BreakBefore(const std::vector<Letter>& letters, size_t i) {
         return Chance::Never;
     if (before == ' ') return Chance::Free;
     if (!IsUnspaced(before) && !IsUnspaced(after)) return Chance::Never;
-    const bool inNumber =
-        IsWideDigit(after) &&
-        (IsWideDigit(before) || (i >= 2 && IsWideDigit(letters[i - 2].code) && (before == U'，' || before == U'．')));
+    // A number keeps its digits together, and the counter or the word that it counts (３種類, 2つ).
+    const bool inNumber = (IsWideDigit(after) && (IsWideDigit(before) || (i >= 2 && IsWideDigit(letters[i - 2].code) &&
+                                                                          (before == U'，' || before == U'．')))) ||
+                          (IsDigit(before) && IsUnspaced(after));
     if (inNumber || InKanjiWord(letters, i) || (IsKatakana(before) && IsKatakana(after))) return Chance::Reluctant;
     if (kPhraseEnd.find(before) != kPhraseEnd.npos || kPhraseStart.find(after) != kPhraseStart.npos)
         return Chance::Phrase;
@@ -101,11 +111,18 @@ struct Paragraphs {
         return {begin, end, std::accumulate(advances.begin() + begin, advances.begin() + end, 0.f)};
     }
 
+    // Whether the next line holds the clause's ending whole, with the punctuation that closes it.
+    bool ClauseFits(size_t from, size_t ending, float limit) const {
+        size_t end = PastHiragana(letters, ending);
+        while (end < letters.size() && kNeverFirst.find(letters[end].code) != kNeverFirst.npos) ++end;
+        return Trimmed(from, end).width <= limit;
+    }
+
     // The last break of each kind since the line began.
     using Chances = std::array<size_t, 5>;
 
     // A break between phrases is taken when it shortens the line by at most a third, one that keeps a clause's ending
-    // whole when it shortens it by at most a half.
+    // whole when it shortens it by at most a half and the ending then fits below.
     size_t BestBreak(const Chances& last, size_t begin, float limit, bool splitsWords) const {
         constexpr float kPhraseReach = 1 / 3.f, kWordReach = 1 / 2.f;
         const auto within = [&](size_t at, float reach) {
@@ -115,7 +132,7 @@ struct Paragraphs {
         const size_t free = std::max(phrase, last[static_cast<size_t>(Chance::Free)]);
         const size_t weak = last[static_cast<size_t>(Chance::Weak)];
         if (within(phrase, kPhraseReach)) return phrase;
-        if (weak > std::max(free, begin) && !within(free, kWordReach)) return weak;
+        if (weak > std::max(free, begin) && !(within(free, kWordReach) && ClauseFits(free, weak, limit))) return weak;
         if (free > begin) return free;
         return splitsWords ? last[static_cast<size_t>(Chance::Reluctant)] : begin;
     }
