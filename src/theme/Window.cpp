@@ -15,6 +15,8 @@ constexpr float kPadding = 40;
 constexpr float kTitleSpace = 84;
 constexpr float kRibbonHeight = 112;
 constexpr float kCornerSide = 120;
+constexpr float kMainTop = kHeaderHeight + kRibbonHeight / 2 + 16;
+constexpr float kMainBottom = 28;
 
 constexpr ui::PanelStyle kOuterFrame{.top = Color::Hex(0x2c2860),
                                      .bottom = Color::Hex(0x14122f),
@@ -37,9 +39,8 @@ constexpr ui::PanelStyle kRibbon{.top = Color::Hex(0xb23a3e),
                                  .shadowDrop = 8};
 
 Box MainWindowBox() {
-    const float top = kHeaderHeight + kRibbonHeight / 2 + 16 + SmartTopPadding::Padding();
-    constexpr float kBottom = 28;
-    return {{0.5f, 0}, {0.5f, 1}, {0, (kBottom - top) / 2}, {kMainBodyWidth + 2 * kPadding, -top - kBottom}};
+    const float top = kMainTop + SmartTopPadding::Padding();
+    return {{0.5f, 0}, {0.5f, 1}, {0, (kMainBottom - top) / 2}, {kMainBodyWidth + 2 * kPadding, -top - kMainBottom}};
 }
 
 }  // namespace
@@ -94,6 +95,10 @@ Window AddWindow(GameObject& parent, const WindowPlan& plan) {
                                             plan.close, Tone::Red);
     }
     return window;
+}
+
+float MainBodyHeight(float canvasHeight) {
+    return canvasHeight - kMainTop - kMainBottom - kTitleSpace - kPadding;
 }
 
 }  // namespace theme

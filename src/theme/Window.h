@@ -33,6 +33,8 @@ struct Window {
 };
 
 Window AddWindow(GameObject& parent, const WindowPlan& plan);
+// The height of a main window's body on a canvas of the given height, without the margin for a notch.
+float MainBodyHeight(float canvasHeight);
 
 // The window's frame alone.
 GameObject& AddFrame(GameObject& parent, const Box& box);

@@ -8,6 +8,9 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Screen.h"
 #include "platform/render/world/Camera.h"
+#include "state/SaveKeys.h"
+#include "state/Saved.h"
+#include "theme/SmartTopPadding.h"
 
 namespace {
 
@@ -16,17 +19,25 @@ using namespace FieldDimensions;
 struct Shape {
     const char* name;
     glm::ivec2 window;
+    bool notch = false;  // the player has asked for the margin that keeps the top bar out from under a notch
 };
 
 // The design's shape, today's tall phones, one taller still, and a tablet.
-constexpr Shape kShapes[] = {
-    {"9:16", {540, 960}}, {"9:19.5", {540, 1170}}, {"9:20", {1080, 2400}}, {"9:22", {540, 1320}}, {"3:4", {600, 800}}};
+constexpr Shape kShapes[] = {{"9:16", {540, 960}},
+                             {"9:19.5", {540, 1170}},
+                             {"9:20", {1080, 2400}},
+                             {"9:22", {540, 1320}},
+                             {"3:4", {600, 800}},
+                             {"9:16 notch", {540, 960}, true},
+                             {"9:19.5 notch", {540, 1170}, true}};
 
 // The enemy's head, above its feet. How far beside the aim a coin may appear, and how far it has flown toward the bar
 // by the frame after the tap.
 constexpr float kEnemyHeadHeight = 1.5f;
 constexpr float kOffAim = 0.1f;
 constexpr float kThrownBy = 0.3f;
+// Beneath the notch's margin the picture shrinks a little to fit.
+constexpr float kLeastShrink = 0.9f;
 
 class Framing : public FieldScene, public testing::WithParamInterface<Shape> {
 protected:
@@ -34,6 +45,7 @@ protected:
         FieldScene::SetUp();
         Field().pusher->paused = true;
         Screen::Resize(GetParam().window.x, GetParam().window.y);
+        Saved::SetFlag(Key::SafeAreaFlg, GetParam().notch);
         game.Frame();
     }
 
@@ -70,21 +82,24 @@ TEST_P(Framing, ATapOnTheShelfShootsWhereItLands) {
 }
 
 // The front edge stands as far above the party's bar as on the design's shape, so that no band of floor opens beneath
-// it, and the enemy never comes up closer to the top bar.
+// it; the enemy keeps below the top bar, however low the notch's margin puts it.
 TEST_P(Framing, TheFrontEdgeAndTheEnemyKeepTheirDistanceFromTheBars) {
     const Vec3 head = kEnemyPlace + Vec3(0, kEnemyHeadHeight, 0);
     const float edgeHere = AboveBottom({kFrontEdgeX, 0, 0});
     const float headHere = BelowTop(head);
+    const float notch = SmartTopPadding::Padding();
     Screen::Resize(540, 960);
+    Saved::SetFlag(Key::SafeAreaFlg, false);
     game.Frame();
     EXPECT_NEAR(edgeHere, AboveBottom({kFrontEdgeX, 0, 0}), 1);
-    EXPECT_GT(headHere, BelowTop(head) - 1);
+    EXPECT_GT(headHere - notch, BelowTop(head) * kLeastShrink);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Framing, testing::ValuesIn(kShapes), [](const auto& info) {
     std::string name = info.param.name;
     std::ranges::replace(name, ':', 'x');
     std::ranges::replace(name, '.', '_');
+    std::ranges::replace(name, ' ', '_');
     return name;
 });
 

@@ -1,7 +1,10 @@
 // What the lists show, and how many cells they keep.
 #include <algorithm>
+#include <set>
 
 #include "UnitsFixture.h"
+#include "data/ItemData.h"
+#include "data/text/TextSheet.h"
 #include "platform/ui/Placement.h"
 #include "state/text/LocaraizeText.h"
 #include "units/items/MaterialPlate.h"
@@ -126,6 +129,34 @@ TEST_F(Lists, TheUnitListAndTheItemListShareTheirSortOrder) {
     Press("MaterialWindow.SortButton");
     EXPECT_EQ(Prefs::GetInt(Key::SortNum), 0);
     EXPECT_TRUE(Shows("Effect: High"));
+}
+
+// The longest line an item cell shows: a top-level name strengthened to the last step, in every language.
+TEST_F(Lists, EveryItemNameFitsItsCellInEveryLanguage) {
+    constexpr int kTopLevel = 99;
+    constexpr int kLastStep = ItemRecord::kMaxStrengthening;
+    const int items = ItemData::ItemDatas.Rows();
+    for (int id = 0; id < items; ++id)
+        PutItem(id, {.ID = id, .ATK = 100, .Level = kTopLevel, .kyoukakaisuu = kLastStep});
+    for (int language = 0; language < kLanguageCount; ++language) {
+        Prefs::SetInt(Key::Langage, language);
+        Prefs::SetInt(Key::ItemMode, 0);
+        KillAndRestart();
+        game.Wait(2);
+        Press("HomeControoler.OpenBlackSmithWindow");
+        Press("HomeControoler.OpenSellWindow");
+        std::set<std::string> seen;
+        for (int drag = 0; drag < 60 && std::ssize(seen) < items; ++drag) {
+            for (const auto& shown : ui::VisibleTexts()) {
+                if (!shown.text.starts_with("Lv.")) continue;
+                seen.insert(shown.text);
+                EXPECT_TRUE(shown.fits) << shown.text;
+                EXPECT_EQ(shown.lines, 1u) << shown.text;
+            }
+            game.Drag({270, 800}, {270, 250});
+        }
+        EXPECT_EQ(std::ssize(seen), items) << kLanguageCodes[language];
+    }
 }
 
 }  // namespace

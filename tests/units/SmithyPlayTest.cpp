@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 #include "support/Saves.h"
 
+#include "platform/render/Screen.h"
 #include "state/Wallet.h"
 #include "state/text/LocaraizeText.h"
 
@@ -58,6 +59,26 @@ TEST_F(SmithyPlay, AGearIsStrengthenedAndWornThroughItsWindow) {
     Press("GiaKyoukaWindow.DoButton");
     EXPECT_TRUE(Shows(LocaraizeText::Ui(UiText::NotEnoughMaterials)));
     EXPECT_EQ(Saved::GiarLevel(1), 1);
+}
+
+// A taller phone gives the forge the extra height: the trades' cards keep their place above the bottom of the screen.
+TEST_F(SmithyPlay, OnATallPhoneTheForgeGrowsAndTheCardsKeepTheirPlace) {
+    const auto aboveBottom = [this](std::string_view control) {
+        const std::optional<Vec2> at = game.Find(control);
+        return at ? (static_cast<float>(Screen::WindowSize().y) - at->y) / Screen::PixelsPerUnit() : -1.f;
+    };
+    OpenSmithyWith(0, 0);
+    game.Wait(1);
+    const float dismantle = aboveBottom("HomeControoler.OpenSellWindow");
+    const float forge = aboveBottom("BlackSmithWindow.GetAccesaryButton");
+    ASSERT_GT(dismantle, 0);
+
+    Screen::Resize(540, 1170);
+    KillAndRestart();
+    game.Wait(1);
+    Press("HomeControoler.OpenBlackSmithWindow", 1);
+    EXPECT_NEAR(aboveBottom("HomeControoler.OpenSellWindow"), dismantle, 1);
+    EXPECT_NEAR(aboveBottom("BlackSmithWindow.GetAccesaryButton"), forge, 1);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "field/look/CameraRect_NoMove.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "field/look/FieldDimensions.h"
 #include "platform/render/Screen.h"
 #include "platform/render/world/Camera.h"
+#include "theme/SmartTopPadding.h"
 
 namespace {
 
@@ -56,12 +58,8 @@ float WidthFitted(Vec2 canvas, float fartherBy) {
     return glm::degrees(2 * std::atan(halfTan));
 }
 
-float FieldOfView(Vec2 canvas, float fartherBy) {
-    const float fitted = WidthFitted(canvas, fartherBy);
-    // A screen wider than the design's sees more beside the shelf at the design's height: the enemy does not come
-    // closer, up under the top bar.
-    if (canvas.y <= Screen::kDesignSize.y) return std::max(fitted, WidthFitted(Screen::kDesignSize, 1));
-    return std::min(fitted, kMostFieldOfView);
+float HalfTan(float degrees) {
+    return std::tan(glm::radians(degrees) / 2);
 }
 
 }  // namespace
@@ -76,26 +74,33 @@ Camera& CameraRect_NoMove::CreateBattleCamera() {
 void CameraRect_NoMove::Fit() {
     auto* camera = Object().Get<Camera>();
     const Vec2 canvas = Screen::CanvasSize();
-    if (!camera || canvas.x <= 0 || canvas.y <= 0 || canvas == fittedTo_) return;
-    fittedTo_ = canvas;
-    // The canvas grows in height only on a screen narrower than the design.
-    const float extraHeight = canvas.y / Screen::kDesignSize.y - 1;
+    // The margin for a notch, when asked for, lowers the top bar: the field is framed in the band beneath it.
+    const float notch = SmartTopPadding::Padding();
+    const Vec3 shape{canvas, notch};
+    if (!camera || canvas.x <= 0 || canvas.y <= notch || shape == fittedTo_) return;
+    fittedTo_ = shape;
+    const Vec2 design = Screen::kDesignSize;
+    const float band = canvas.y - notch;
+    // The band grows taller than the design's only on a screen narrower than it.
+    const float extraHeight = band / design.y - 1;
     const Pose pose = PoseFor(extraHeight);
     Object().position = pose.place;
     Object().rotation = pose.Rotation();
 
     const Vec2 designEdge = kDesignPose.FrontEdgeSeen();
-    const Vec2 edge = pose.FrontEdgeSeen();
-    camera->fieldOfView = FieldOfView(canvas, edge.x / designEdge.x);
-    if (extraHeight <= 0) {
-        camera->lensShift = 0;
-        return;
-    }
-    // The front edge keeps its height above the bottom of the screen, where the party's bar is.
-    const Vec2 design = Screen::kDesignSize;
-    const float designHalfTan = std::tan(glm::radians(FieldOfView(design, 1)) / 2);
+    const float designHalfTan = HalfTan(WidthFitted(design, 1));
+    // How far above the bottom of the screen, where the party's bar is, the front edge stands on the design's shape.
+    // It keeps that height on every screen.
     const float fromBottom = (1 - designEdge.y / designHalfTan) * design.y / 2;
+    const Vec2 edge = pose.FrontEdgeSeen();
+    if (extraHeight > 0) {
+        camera->fieldOfView = std::min(WidthFitted(canvas, edge.x / designEdge.x), kMostFieldOfView);
+    } else {
+        // What the design shows above the front edge fits beneath the top bar, and a wider screen sees more beside
+        // the shelf at that height: the enemy does not come closer, up under the bar.
+        const float shrink = (band - fromBottom) / (design.y - fromBottom);
+        camera->fieldOfView = glm::degrees(2 * std::atan(designHalfTan * canvas.y / design.y / shrink));
+    }
     const float wantedY = fromBottom - canvas.y / 2;
-    const float halfTan = std::tan(glm::radians(camera->fieldOfView) / 2);
-    camera->lensShift = -edge.y / halfTan - 2 * wantedY / canvas.y;
+    camera->lensShift = -edge.y / HalfTan(camera->fieldOfView) - 2 * wantedY / canvas.y;
 }

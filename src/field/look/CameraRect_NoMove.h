@@ -12,12 +12,13 @@ public:
     // The battle's camera, in its place and fitted.
     static Camera& CreateBattleCamera();
 
-    // The window can change its shape at any time. The camera is placed only when it does, so that a quake may
-    // shake it in between.
+    // The window can change its shape at any time. The camera is placed only when it, or the margin for a notch,
+    // changes, so that a quake may shake it in between.
     void OnUpdate() override { Fit(); }
 
 private:
     void Fit();
 
-    Vec2 fittedTo_{0, 0};
+    // The canvas, and the margin for a notch.
+    Vec3 fittedTo_{0, 0, 0};
 };

@@ -8,7 +8,7 @@ using LocaraizeText::Ui;
 // The item above, its three stats now and after the step, the materials it takes, and the button.
 class ItemKyoukaWindowLayout {
 public:
-    static constexpr Vec2 kSize{1020, 1280};
+    static constexpr Vec2 kSize{1020, 1400};
 
     static void AddAll(ItemKyoukaWindow& w, GameObject& body) {
         GameObject& head = body.AddChild(Box::TopBand(10, 220, 20));

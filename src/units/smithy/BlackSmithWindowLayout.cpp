@@ -1,5 +1,9 @@
+#include <algorithm>
+
+#include "platform/render/Screen.h"
 #include "state/text/LocaraizeText.h"
 #include "theme/CountBadge.h"
+#include "theme/SmartTopPadding.h"
 #include "theme/Theme.h"
 #include "units/chest/GetItemEffectWindow.h"
 #include "units/smithy/BlackSmithWindow.h"
@@ -13,6 +17,17 @@ namespace {
 constexpr float kSceneHeight = 760;
 constexpr float kCardHeight = 280;
 constexpr float kCardGap = 28;
+constexpr float kCardsTop = 24;
+constexpr int kCards = 3;
+constexpr float kCardStep = kCardHeight + kCardGap;
+
+// The cards stand on the room that the design's screen leaves beneath them, less what the margin for a notch takes; a
+// taller screen gives the forge above them more height, not the window an empty foot.
+float BelowTheCards() {
+    const float room =
+        theme::MainBodyHeight(Screen::kDesignSize.y) - kSceneHeight - kCardsTop - kCards * kCardStep + kCardGap;
+    return std::max(0.f, room - SmartTopPadding::Padding());
+}
 
 }  // namespace
 
@@ -22,7 +37,8 @@ public:
     explicit BlackSmithWindowLayout(BlackSmithWindow& window) : w_(window) {}
 
     void AddScene(GameObject& body) {
-        GameObject& scene = ui::AddPanel(body, Box::TopBand(0, kSceneHeight), theme::kWell);
+        const float belowScene = kCardsTop + kCards * kCardStep - kCardGap + BelowTheCards();
+        GameObject& scene = ui::AddPanel(body, Box::Fill(0, 0, 0, belowScene), theme::kWell);
         scene.Add<ui::Clip>();
         ui::AddImage(scene, Box::Fill(4), "Background/Smithy").fit = ui::Image::Fit::Cover;
         ui::AddPanel(scene, Box::BottomBand(0, 200), {theme::kNight.WithAlpha(0), theme::kNight.WithAlpha(0.7f)});
@@ -60,8 +76,8 @@ public:
 private:
     theme::Button& AddCard(GameObject& body, int row, Sprite icon, std::string_view title, std::string_view hint,
                            std::string_view action, std::string operation, std::function<void()> run) {
-        const float top = kSceneHeight + 24 + row * (kCardHeight + kCardGap);
-        GameObject& card = ui::AddPanel(body, Box::TopBand(top, kCardHeight), theme::kPlate);
+        const float bottom = BelowTheCards() + (kCards - 1 - row) * kCardStep;
+        GameObject& card = ui::AddPanel(body, Box::BottomBand(bottom, kCardHeight), theme::kPlate);
         GameObject& picture = ui::AddPanel(card, Box::Left(124, 0, 190, 190), theme::kWell);
         ui::AddImage(picture, Box::Fill(10), icon);
         ui::AddText(card, Box::Fill(240, 28, 400, kCardHeight - 100), title, theme::kHeading.Left().OneLine());
