@@ -197,4 +197,25 @@ TEST(TextLayout, UnspacedLinesKeepWordsNumbersAndPunctuationTogetherAndLeaveNoLe
         EXPECT_EQ(LineLengths(ui::TextLayout::Of(text, {.size = 40}, {width, 400})), LineLengths(lines)) << text;
 }
 
+TEST(TextLayout, UnspacedLinesBreakBetweenPhrasesRatherThanInsideAWord) {
+    const auto wide = [](int letters) { return 40.f * letters + 10; };  // full-width letters per line at size 40
+    const struct {
+        const char* text;
+        float width;
+        const char* lines;
+    } cases[] = {
+        {"ちょっと危ない取引、しちゃいます？", wide(13), "ちょっと危ない取引、|しちゃいます？"},
+        {"指名するユニットを変更できます", wide(13), "指名するユニットを|変更できます"},
+        {"使ったゴールドは返却されます", wide(11), "使ったゴールドは|返却されます"},
+        {"フィールドをタップすると、その場所にコインを発射します。", wide(14),
+         "フィールドをタップすると、|その場所にコインを|発射します。"},
+        {"天才錬金術師ノクター", wide(5), "天才錬金術師|ノクター"},
+        {"武器には剣・弓・杖の3種類があります。", wide(13), "武器には剣・弓・杖の|3種類があります。"},
+        {"招待状を持っていません！", wide(7), "招待状を持って|いません！"},  // the ending would not fit below
+        {"要來場交易嗎", wide(4), "要來場交|易嗎"},  // Chinese, without kana, still breaks anywhere
+    };
+    for (const auto& [text, width, lines] : cases)
+        EXPECT_EQ(LineLengths(ui::TextLayout::Of(text, {.size = 40}, {width, 400})), LineLengths(lines)) << text;
+}
+
 }  // namespace

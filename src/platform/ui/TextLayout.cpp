@@ -1,6 +1,7 @@
 #include "platform/ui/TextLayout.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace ui {
@@ -34,9 +35,50 @@ bool IsWideDigit(char32_t code) {
     return code >= U'０' && code <= U'９';
 }
 
-// Inside a katakana word or a number a line breaks only when nothing else, not even the smallest size, makes the text
-// fit.
-enum class Chance { Never, Reluctant, Free };
+bool IsDigit(char32_t code) {
+    return IsWideDigit(code) || (code >= '0' && code <= '9');
+}
+
+bool IsHiragana(char32_t code) {
+    return code >= 0x3041 && code <= 0x309f;
+}
+
+bool IsKanji(char32_t code) {
+    return (code >= 0x3400 && code <= 0x4dbf) || (code >= 0x4e00 && code <= 0x9fff) || code == U'々';
+}
+
+// Where a clause or a quotation ends, or one opens, a line reads best broken.
+constexpr std::u32string_view kPhraseEnd = U"、。，．？！）」』】》〉〕〗〙〟］｝";
+constexpr std::u32string_view kPhraseStart = U"（「『【《〈〔〖〘〝［｛";
+
+// A short kanji run beside kana is most likely one word. Chinese, written without kana, breaks anywhere in a run.
+constexpr size_t kShortKanjiRun = 6;
+
+// Inside a katakana word, a number or a short kanji word a line breaks only when nothing else, not even the smallest
+// size, makes the text fit. Before or inside the hiragana that end a clause (返却|されます) it breaks only where no
+// better break lies near, and a break between phrases is the best of all.
+enum class Chance { Never, Reluctant, Weak, Free, Phrase };
+
+bool InKanjiWord(const std::vector<Letter>& letters, size_t i) {
+    if (!IsKanji(letters[i - 1].code) || !IsKanji(letters[i].code)) return false;
+    size_t first = i - 1, last = i + 1;
+    while (first > 0 && IsKanji(letters[first - 1].code)) --first;
+    while (last < letters.size() && IsKanji(letters[last].code)) ++last;
+    const auto isKana = [&](size_t at) { return IsHiragana(letters[at].code) || IsKatakana(letters[at].code); };
+    return last - first <= kShortKanjiRun &&
+           ((first > 0 && isKana(first - 1)) || (last < letters.size() && isKana(last)));
+}
+
+size_t PastHiragana(const std::vector<Letter>& letters, size_t i) {
+    while (i < letters.size() && IsHiragana(letters[i].code)) ++i;
+    return i;
+}
+
+// The hiragana from i on run up to punctuation, a line feed or the end of the text.
+bool EndsClause(const std::vector<Letter>& letters, size_t i) {
+    i = PastHiragana(letters, i);
+    return i == letters.size() || letters[i].code == '\n' || kNeverFirst.find(letters[i].code) != kNeverFirst.npos;
+}
 
 Chance BreakBefore(const std::vector<Letter>& letters, size_t i) {
     const char32_t before = letters[i - 1].code, after = letters[i].code;
@@ -44,10 +86,15 @@ Chance BreakBefore(const std::vector<Letter>& letters, size_t i) {
         return Chance::Never;
     if (before == ' ') return Chance::Free;
     if (!IsUnspaced(before) && !IsUnspaced(after)) return Chance::Never;
-    const bool inNumber =
-        IsWideDigit(after) &&
-        (IsWideDigit(before) || (i >= 2 && IsWideDigit(letters[i - 2].code) && (before == U'，' || before == U'．')));
-    return inNumber || (IsKatakana(before) && IsKatakana(after)) ? Chance::Reluctant : Chance::Free;
+    // A number keeps its digits together, and the counter or the word that it counts (３種類, 2つ).
+    const bool inNumber = (IsWideDigit(after) && (IsWideDigit(before) || (i >= 2 && IsWideDigit(letters[i - 2].code) &&
+                                                                          (before == U'，' || before == U'．')))) ||
+                          (IsDigit(before) && IsUnspaced(after));
+    if (inNumber || InKanjiWord(letters, i) || (IsKatakana(before) && IsKatakana(after))) return Chance::Reluctant;
+    if (kPhraseEnd.find(before) != kPhraseEnd.npos || kPhraseStart.find(after) != kPhraseStart.npos)
+        return Chance::Phrase;
+    const bool inClauseEnding = (IsHiragana(before) || IsKanji(before)) && IsHiragana(after) && EndsClause(letters, i);
+    return inClauseEnding ? Chance::Weak : Chance::Free;
 }
 
 struct Line {
@@ -64,26 +111,50 @@ struct Paragraphs {
         return {begin, end, std::accumulate(advances.begin() + begin, advances.begin() + end, 0.f)};
     }
 
+    // Whether the next line holds the clause's ending whole, with the punctuation that closes it.
+    bool ClauseFits(size_t from, size_t ending, float limit) const {
+        size_t end = PastHiragana(letters, ending);
+        while (end < letters.size() && kNeverFirst.find(letters[end].code) != kNeverFirst.npos) ++end;
+        return Trimmed(from, end).width <= limit;
+    }
+
+    // The last break of each kind since the line began.
+    using Chances = std::array<size_t, 5>;
+
+    // A break between phrases is taken when it shortens the line by at most a third, one that keeps a clause's ending
+    // whole when it shortens it by at most a half and the ending then fits below.
+    size_t BestBreak(const Chances& last, size_t begin, float limit, bool splitsWords) const {
+        constexpr float kPhraseReach = 1 / 3.f, kWordReach = 1 / 2.f;
+        const auto within = [&](size_t at, float reach) {
+            return at > begin && Trimmed(begin, at).width >= (1 - reach) * limit;
+        };
+        const size_t phrase = last[static_cast<size_t>(Chance::Phrase)];
+        const size_t free = std::max(phrase, last[static_cast<size_t>(Chance::Free)]);
+        const size_t weak = last[static_cast<size_t>(Chance::Weak)];
+        if (within(phrase, kPhraseReach)) return phrase;
+        if (weak > std::max(free, begin) && !(within(free, kWordReach) && ClauseFits(free, weak, limit))) return weak;
+        if (free > begin) return free;
+        return splitsWords ? last[static_cast<size_t>(Chance::Reluctant)] : begin;
+    }
+
     // A word that is wider than the limit sticks out: shrinking reads better than breaking it.
     std::vector<Line> Break(float limit, bool splitsWords) const {
         std::vector<Line> lines;
-        size_t begin = 0, lastFree = 0, lastReluctant = 0;
+        size_t begin = 0;
+        Chances last{};
         float width = 0;
         for (size_t i = 0; i < letters.size(); ++i) {
             if (letters[i].code == '\n') {
                 lines.push_back(Trimmed(begin, i));
-                begin = lastFree = lastReluctant = i + 1;
+                begin = i + 1;
                 width = 0;
                 continue;
             }
-            if (i > begin) {
-                const Chance chance = BreakBefore(letters, i);
-                if (chance == Chance::Free) lastFree = i;
-                if (chance == Chance::Reluctant) lastReluctant = i;
-            }
+            if (i > begin) last[static_cast<size_t>(BreakBefore(letters, i))] = i;
             width += advances[i];
-            const size_t at = lastFree > begin ? lastFree : splitsWords ? lastReluctant : begin;
-            if (width > limit && letters[i].code != ' ' && at > begin) {
+            if (width <= limit || letters[i].code == ' ') continue;
+            const size_t at = BestBreak(last, begin, limit, splitsWords);
+            if (at > begin) {
                 lines.push_back(Trimmed(begin, at));
                 begin = at;
                 width = Trimmed(begin, i + 1).width;
@@ -108,7 +179,7 @@ struct Paragraphs {
         if (std::count_if(first, letters.begin() + static_cast<std::ptrdiff_t>(lone.end), counts) > 1) return;
         for (size_t taken = 1; taken <= kMostTaken && taken < lone.begin - above.begin; ++taken) {
             const size_t at = lone.begin - taken;
-            if (BreakBefore(letters, at) != Chance::Free) continue;
+            if (BreakBefore(letters, at) < Chance::Weak) continue;
             const Line longer = Trimmed(at, lone.end);
             if (longer.width > limit) return;
             above = Trimmed(above.begin, at);
