@@ -119,7 +119,7 @@ struct Paragraphs {
     }
 
     // The last break of each kind since the line began.
-    using Chances = std::array<size_t, 5>;
+    using Chances = std::array<size_t, static_cast<size_t>(Chance::Phrase) + 1>;
 
     // A break between phrases is taken when it shortens the line by at most a third, one that keeps a clause's ending
     // whole when it shortens it by at most a half and the ending then fits below.
