@@ -97,6 +97,10 @@ Window AddWindow(GameObject& parent, const WindowPlan& plan) {
     return window;
 }
 
+void OnClose(const Window& window, std::function<void()> close) {
+    window.closeButton->onClick = std::move(close);
+}
+
 float MainBodyHeight(float canvasHeight) {
     return canvasHeight - kMainTop - kMainBottom - kTitleSpace - kPadding;
 }

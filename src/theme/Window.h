@@ -33,6 +33,26 @@ struct Window {
 };
 
 Window AddWindow(GameObject& parent, const WindowPlan& plan);
+// Makes the close button of a window that has one call `close`.
+void OnClose(const Window& window, std::function<void()> close);
+
+// A window and the behaviour that sits on its root.
+template <class W>
+struct WindowOf {
+    W& behaviour;
+    Window frame;
+};
+
+// A window with a close button, whose behaviour W sits on its root and is closed by one of its own operations: the
+// button is bound once the behaviour exists.
+template <class W, class Close>
+WindowOf<W> AddWindowOf(GameObject& parent, WindowPlan plan, Close close) {
+    plan.close = [] {};
+    const Window frame = AddWindow(parent, plan);
+    W& behaviour = frame.root.Add<W>();
+    OnClose(frame, [&behaviour, close] { close(behaviour); });
+    return {behaviour, frame};
+}
 // The height of a main window's body on a canvas of the given height, without the margin for a notch.
 float MainBodyHeight(float canvasHeight);
 

@@ -43,11 +43,9 @@ public:
 };
 
 ItemKyoukaWindow& ItemKyoukaWindow::Build(GameObject& canvas) {
-    // The close button is bound below, once the window exists.
-    const theme::Window frame = theme::AddWindow(
-        canvas, {Ui(UiText::Enhance), ItemKyoukaWindowLayout::kSize, "ItemKyoukaWindow.CloseWindow", [] {}});
-    auto& window = frame.root.Add<ItemKyoukaWindow>();
-    frame.closeButton->onClick = [&window] { window.CloseWindow(); };
+    const auto [window, frame] = theme::AddWindowOf<ItemKyoukaWindow>(
+        canvas, {Ui(UiText::Enhance), ItemKyoukaWindowLayout::kSize, "ItemKyoukaWindow.CloseWindow"},
+        [](ItemKyoukaWindow& w) { w.CloseWindow(); });
     ItemKyoukaWindowLayout::AddAll(window, frame.body);
     return window;
 }

@@ -142,12 +142,11 @@ void MaterialWindow::PlaceList() {
 MaterialWindow& MaterialWindow::Build(GameObject& canvas, int type, Origin origin, OrbWindow* orbs) {
     const int titles[] = {UiText::EquipmentList, UiText::DismantleMenu, UiText::EnhanceMenu};
     const int title = titles[static_cast<int>(origin)];
-    // The close button is bound below, once the window exists.
-    const theme::Window frame = theme::AddWindow(canvas, {Ui(title), {}, "MaterialWindow.CloseMaterialWindow", [] {}});
-    auto& window = frame.root.Add<MaterialWindow>();
+    const auto [window, frame] =
+        theme::AddWindowOf<MaterialWindow>(canvas, {Ui(title), {}, "MaterialWindow.CloseMaterialWindow"},
+                                           [](MaterialWindow& w) { w.CloseMaterialWindow(); });
     window.type = type;
     window.origin_ = origin;
-    frame.closeButton->onClick = [&window] { window.CloseMaterialWindow(); };
     MaterialWindowLayout(window, frame.body).AddAll(orbs);
     return window;
 }

@@ -177,13 +177,10 @@ void UnitListWindow::PlaceList() {
 }
 
 UnitListWindow& UnitListWindow::Build(GameObject& canvas, bool arena) {
-    // The close button is bound below, once the window exists.
-    const theme::Window frame =
-        theme::AddWindow(canvas, {Ui(UiText::UnitList), {}, "UnitListWindow.CloseWindow", [] {}});
-    auto& window = frame.root.Add<UnitListWindow>();
+    const auto [window, frame] = theme::AddWindowOf<UnitListWindow>(
+        canvas, {Ui(UiText::UnitList), {}, "UnitListWindow.CloseWindow"}, [](UnitListWindow& w) { w.CloseWindow(); });
     window.arena_ = arena;
     window.ribbon_ = frame.title;
-    frame.closeButton->onClick = [&window] { window.CloseWindow(); };
     UnitListWindowLayout layout(window, frame.body);
     layout.AddAll();
     return window;

@@ -38,11 +38,9 @@ public:
 };
 
 OrbEuipeWidow& OrbEuipeWidow::Build(GameObject& canvas) {
-    // The close button is bound below, once the window exists.
-    const theme::Window frame = theme::AddWindow(
-        canvas, {Label("orbs.overviewTitle"), OrbEuipeWidowLayout::kSize, "OrbEuipeWidow.CloseWindow", [] {}});
-    auto& window = frame.root.Add<OrbEuipeWidow>();
-    frame.closeButton->onClick = [&window] { window.CloseWindow(); };
+    const auto [window, frame] = theme::AddWindowOf<OrbEuipeWidow>(
+        canvas, {Label("orbs.overviewTitle"), OrbEuipeWidowLayout::kSize, "OrbEuipeWidow.CloseWindow"},
+        [](OrbEuipeWidow& w) { w.CloseWindow(); });
     OrbEuipeWidowLayout::AddAll(window, frame.body);
     return window;
 }

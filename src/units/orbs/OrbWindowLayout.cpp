@@ -75,11 +75,8 @@ OrbWindow& OrbWindow::Build(GameObject& parent, bool framed) {
         OrbWindowLayout(window, panel).AddAll(false);
         return window;
     }
-    // The close button is bound below, once the window exists.
-    const theme::Window frame =
-        theme::AddWindow(parent, {Ui(UiText::AccessoryList), {}, "OrbWindow.CloseOrbWindow", [] {}});
-    auto& window = frame.root.Add<OrbWindow>();
-    frame.closeButton->onClick = [&window] { window.CloseOrbWindow(); };
+    const auto [window, frame] = theme::AddWindowOf<OrbWindow>(
+        parent, {Ui(UiText::AccessoryList), {}, "OrbWindow.CloseOrbWindow"}, [](OrbWindow& w) { w.CloseOrbWindow(); });
     OrbWindowLayout(window, frame.body).AddAll(true);
     return window;
 }
