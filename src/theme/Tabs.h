@@ -24,10 +24,6 @@ private:
     std::vector<Button*> buttons_;
 };
 
-// Shares a row among buttons laid out as equal columns `gap` apart. When a label would not fit its share on one line,
-// each button gets what its label needs and the rest is shared; `needs` stands in for the buttons' own labels.
-void FitColumns(const std::vector<Button*>& buttons, float gap, std::vector<Button::Width> needs = {});
-
 // The controls are named `operation`:0, `operation`:1 and so on. Each tab is as wide as its label needs.
 Tabs& AddTabs(GameObject& parent, const Box& box, const std::vector<Tabs::Tab>& tabs, const std::string& operation,
               const std::function<void(int)>& choose);

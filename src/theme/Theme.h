@@ -4,6 +4,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Ui.h"
 #include "theme/Button.h"
+#include "theme/ButtonRow.h"
 #include "theme/Layers.h"
 #include "theme/Marks.h"
 #include "theme/Motion.h"

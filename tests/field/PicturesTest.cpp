@@ -89,6 +89,7 @@ TEST_F(Pictures, EveryPusherPictureAndMarkIsDrawn) {
     std::vector<std::string> paths;
     for (int gear = 0; gear < GiarData.Rows(); ++gear) paths.push_back(fmt::format("Gear/Gear_{}", gear));
     for (int symbol = 0; symbol < SlotData.Rows(); ++symbol) paths.push_back(fmt::format("Slot/Slot_{}", symbol));
+    for (int object = 0; object < ObjectId::Count; ++object) paths.push_back(fmt::format("Object/Object_{}", object));
     for (int kind = 0; kind < MaterialKind::Count; ++kind) paths.push_back(theme::sozaiSprite(kind).Path());
     for (int goods = theme::Goods::Gold; goods <= theme::Goods::TreasuryTicket; ++goods) {
         paths.push_back(theme::normalItemsAtlas(goods).Path());

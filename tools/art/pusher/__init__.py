@@ -15,14 +15,9 @@ def mixed_coins(c):
 
 # A symbol shows the object that it pays.
 SLOT_SYMBOLS = OBJECTS[:11] + [OBJECTS[22], mixed_coins, OBJECTS[16]]
-# On the shelf these are known by their shape alone, and no help page shows them: the small jewel, the potion, the
-# orb, the power potion, the bomb and the material box.
-SHAPE_ONLY = {7, 10, 16, 20, 24, 27}
 
 
 def pictures():
-    for path, svg in numbered("Object/Object", OBJECTS):
-        if int(path.rpartition("_")[2]) not in SHAPE_ONLY:
-            yield path, svg
+    yield from numbered("Object/Object", OBJECTS)
     yield from numbered("Slot/Slot", SLOT_SYMBOLS)
     yield from numbered("Gear/Gear", GEARS)
