@@ -1,5 +1,7 @@
 #include "battle/combat/BattleFanction.h"
 #include "data/ids/LeaderSkillType.h"
+#include "field/catcher/CatchRules.h"
+#include "home/sound/SoundController.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/Prefs.h"
 #include "state/SaveKeys.h"
@@ -37,6 +39,24 @@ protected:
         if (GlobalParam::bossFlg) return;
         const int next = GlobalParam::nowRoomID + 1;
         ASSERT_TRUE(WaitUntil([next] { return InStep(STEP::GAME) && GlobalParam::nowRoomID == next; }));
+    }
+
+    // The enemy falls to a blow, between two frames, as a volley fells it.
+    static void KillEnemy() {
+        GlobalParam::EnemyHP = 0;
+        Hub().battleFanction->EnemyDead();
+    }
+
+    static auto DeathSounds() { return std::ranges::count(SoundController::TakePlayed(), Sfx::EnemyDefeated); }
+
+    // Whatever hurts the party comes in the frame after the killing blow, before the room ends.
+    void FallAsTheEnemyDies(const std::function<void()>& hurt) {
+        KillEnemy();
+        hurt();
+        ASSERT_LE(GlobalParam::PlayerHP, 0);
+        const int next = GlobalParam::nowRoomID + 1;
+        ASSERT_TRUE(WaitUntil(
+            [next] { return InStep(STEP::GAMEOVER) || (InStep(STEP::GAME) && GlobalParam::nowRoomID == next); }));
     }
 
     static int StoredItems() {
@@ -178,6 +198,41 @@ TEST_F(BattleRunTest, RequestsWaitWhileAGuideIsOpen) {
     GlobalParam::nowStep = STEP::GAME;
     game.Wait(0.2);
     EXPECT_EQ(GlobalParam::nowStep, STEP::GAMEOVER);
+}
+
+TEST_F(BattleRunTest, AnEnemysDeathSoundsOnceAsItsRoomEndsAndTheBossesNotAtAll) {
+    StartRun(1);
+    SoundController::TakePlayed();
+    KillEnemy();
+    EXPECT_EQ(DeathSounds(), 0);
+    ASSERT_TRUE(WaitUntil([] { return InStep(STEP::GAME) && GlobalParam::nowRoomID == 2; }));
+    EXPECT_EQ(DeathSounds(), 1);
+    ASSERT_TRUE(GlobalParam::bossFlg);
+    KillEnemy();
+    ASSERT_TRUE(WaitUntil([this] { return CanPress("GameControoler.BackHomeButton:1"); }));
+    EXPECT_EQ(DeathSounds(), 0);
+}
+
+TEST_F(BattleRunTest, APartyFellByAGutterAsItsEnemyDiesIsBeatenBeforeTheNextRoom) {
+    StartRun();
+    FallAsTheEnemyDies([] { CatchRules::HurtParty(GlobalParam::PlayerHP, PopupKind::PartyHurt); });
+    EXPECT_TRUE(InStep(STEP::GAMEOVER));
+    EXPECT_TRUE(WaitUntil([this] { return CanPress("GameControoler.BackHomeButton:0"); }));
+    EXPECT_FALSE(Saved::Flag(Key::LoadGameDataFlg));
+}
+
+TEST_F(BattleRunTest, APartyFellByABombAsItsEnemyDiesRisesInTheNextRoom) {
+    StartRun();
+    GlobalParam::leaderSkillParam[LeaderSkillType::Resurrect] = 1;
+    GlobalParam::PlayerHP = 1;
+    FallAsTheEnemyDies([] { Hub().battleFanction->DoBomDamage(); });
+    game.Wait(0.2);
+    EXPECT_TRUE(InStep(STEP::GAME));
+    EXPECT_TRUE(Saved::Flag(Key::DoRezarection));
+    EXPECT_GT(GlobalParam::PlayerHP, 0);
+    EXPECT_EQ(GlobalParam::nowRoomID, 1);
+    EXPECT_FALSE(GlobalParam::enemyDeadFlg);
+    EXPECT_EQ(GlobalParam::EnemyHP, GlobalParam::EnemyMaxHP);
 }
 
 }  // namespace

@@ -58,14 +58,24 @@ TEST_F(EnemyRules, ChallengeAndArenaLevels) {
 }
 
 TEST_F(EnemyRules, StatsGrowWithTheLevel) {
-    // Enemy 1 at level 10: ATK and HP 5.25 x 11 x 1.7 = 98.2, DEF 4.5 x 11 x 1.7 = 84.2.
-    EXPECT_EQ(GetEnemyATK(10, 1), 98);
-    EXPECT_EQ(GetEnemyDEF(10, 1), 84);
-    EXPECT_EQ(GetEnemyHP(10, 1), 1097);
+    // The base loses its hundredths before the growth is added: enemy 1 at level 10 has attack
+    // (5 + 52.5) x 1.7 = 97.75, not 5.25 x 11 x 1.7 = 98.2. Enemy 17 on floor 12, replayed, is at level 12.9.
+    Prefs::SetInt(Key::LastClearArea, 12);
+    G::areaID = 12;
+    const struct {
+        float level;
+        int enemy;
+        int64_t hp, atk, def;
+    } cases[] = {{10, 1, 1086, 97, 83}, {GetEnemyLEvel(), 17, 1344, 150, 124}};
+    for (const auto& [level, enemy, hp, atk, def] : cases) {
+        EXPECT_EQ(GetEnemyHP(level, enemy), hp) << enemy;
+        EXPECT_EQ(GetEnemyATK(level, enemy), atk) << enemy;
+        EXPECT_EQ(GetEnemyDEF(level, enemy), def) << enemy;
+    }
     G::bossFlg = true;
-    EXPECT_EQ(GetEnemyHP(10, 1), 3839);
+    EXPECT_EQ(GetEnemyHP(10, 1), 3801);
     Prefs::SetInt(Key::MusouPower(Upgrade::EnemyAtkCut), 5);
-    EXPECT_EQ(GetEnemyATK(10, 1), 74);
+    EXPECT_EQ(GetEnemyATK(10, 1), 73);
 }
 
 TEST_F(EnemyRules, NoFloorIsEverEasierThanALowerOne) {

@@ -59,7 +59,8 @@ public:
 
     // Does not test for defeat: the caller follows it with CheckDefeat.
     void SetPlayerDamage(int64_t damage, bool noVariiarFlg);
-    // Requests the defeat when the party has no HP left, unless the enemy has fallen first. True when it has none.
+    // Requests the defeat when the party has no HP left, unless the enemy has fallen first: then its room ends, and
+    // the defeat comes as the next room would begin. True when it has none.
     bool CheckDefeat();
     void PoizonDamage(bool playerFlg);
     void DoBomDamage();

@@ -121,7 +121,6 @@ void BattleFanction::EnemyDead() {
     if (const int heal = GP::leaderSkillParam[LeaderSkillType::HealOnKill]; heal > 0) {
         DoHeal(true, ExactPercent(GP::PlayerMaxHP, heal), true);
     }
-    Fighting::Play(Sfx::EnemyDefeated);
     if (GameObject* enemy = instanceEnemyObj) {
         Effects::Play(EffectId::EnemyDeath, enemy->WorldPosition()).DestroyAfter(kDeathEffectSeconds);
         enemy->Destroy();

@@ -109,7 +109,9 @@ void GameControoler::Serve(STEP step) {
         case STEP::BattleStanby:
             waitAttTime += Time::Delta();
             if (waitAttTime <= kStandbySeconds) return;
-            GlobalParam::nextStep = STEP::GAME;
+            // A blow that felled the party while its enemy was dying could not end the run then; it does here,
+            // before the party plays on in the next room.
+            GlobalParam::nextStep = GlobalParam::PlayerHP > 0 ? STEP::GAME : STEP::GAMEOVER;
             waitAttTime = 0;
             return;
         case STEP::BattleEnd: GlobalParam::nextStep = STEP::BattleStanby; return;

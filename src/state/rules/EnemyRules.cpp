@@ -47,7 +47,8 @@ int64_t StatAtLevel(float level, int enemyID, EnemyCol base, EnemyCol growth) {
     const auto& enemy = EnemyData::EnemyDatas[enemyID];
     const float grown = static_cast<float>(enemy[growth]) * level;
     const float factor = enemyParamUpKeisuu * level + 1;
-    return ToInt64((enemy[base] / 100.0 + grown / 100.0) * factor);
+    // The base drops its hundredths; only the growth keeps its fraction.
+    return ToInt64((enemy[base] / 100 + grown / 100.0) * factor);
 }
 
 }  // namespace
