@@ -95,8 +95,21 @@ TEST_F(SettingsTest, TheReviewPanelLeadsToTheStoreAndBackToTheSettings) {
     EXPECT_EQ(Device::TakeOpenedLinks(), std::vector{Links::Get("storePage")});
     Press("ScialWindow.CloseReviewButton");
     EXPECT_TRUE(MainWindowLock()) << "the settings under the panel lost their hold on the menu";
-    Press("HomeControoler.CloseSettingWindow");
-    EXPECT_TRUE(CanPress("HomeControoler.OpenDungeonSelectWindow"));
+}
+
+// The panel lets go of the menu a moment after it hides; the settings may be closed before or after that.
+TEST_F(SettingsTest, ClosingTheSettingsAfterTheReviewPanelFreesTheTownWhateverTheMoment) {
+    for (const double gap : {0.05, 0.5}) {
+        game.Drag({270, 700}, {270, 100});
+        Press("ScialWindow.ShowReviewWindow");
+        Press("ScialWindow.CloseReviewButton", gap);
+        Press("HomeControoler.CloseSettingWindow", 1);
+        EXPECT_FALSE(MainWindowLock()) << gap;
+        Press("HomeControoler.OpenPartyWindow");
+        ASSERT_TRUE(CanPress("HomeControoler.ClosePartyWindow")) << "the party ignored a tap, " << gap;
+        Press("HomeControoler.ClosePartyWindow");
+        OpenSettings();
+    }
 }
 
 TEST_F(SettingsTest, VolumesStopAtTheirEnds) {

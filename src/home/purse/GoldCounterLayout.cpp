@@ -1,4 +1,5 @@
 #include "home/purse/GoldCounter.h"
+#include "theme/Notices.h"
 #include "theme/SmartTopPadding.h"
 #include "theme/Theme.h"
 
@@ -20,11 +21,11 @@ GoldCounter& GoldCounter::Build() {
     counter.GemText = &theme::AddChip(row, Box::Column(1, 3, 28), "Ui/Gem");
     counter.battlePowerText = &theme::AddChip(row, Box::Column(2, 3, 28), "Ui/Power");
 
-    counter.canvas = &ui::Canvas::Create("Gains", theme::Layer::Toast).AddChild(Box::TopBand(0, 0));
-    counter.canvas->Add<SmartTopPadding>();
+    counter.canvas = &ui::Canvas::Create("Gains", theme::Layer::Toast);
+    GameObject& top = counter.canvas->AddChild(Box::TopBand(0, 0));
+    top.Add<SmartTopPadding>();
     for (size_t i = 0; i < counter.getItemInfo.size(); ++i) {
-        GameObject& plate =
-            ui::AddPanel(*counter.canvas, Box::TopRight(-230, -400 - 150.f * i, 400, 130), theme::kGildedPlate);
+        GameObject& plate = ui::AddPanel(top, Box::TopRight(-230, -400 - 150.f * i, 400, 130), theme::kGildedPlate);
         counter.getItemInfo[i] = {&ui::AddText(plate, Box::Fill(140, 0, 30, 0), {}, theme::kNumber.Sized(60)),
                                   &ui::AddImage(plate, Box::Left(76, 0, 110, 110)), &plate};
         plate.SetActive(false);
@@ -35,13 +36,11 @@ GoldCounter& GoldCounter::Build() {
 void GoldCounter::Announce(const std::string& text) {
     constexpr float kSeconds = 2;
     if (tmpInstanceObj) tmpInstanceObj->Destroy();
-    // It lies over the gem figure, next to the power it speaks of, so that it never covers a window's title or
-    // its close button; gems do not change while the party is being edited.
-    constexpr float kRowMiddle = -75;
-    GameObject& plate = ui::AddPanel(*canvas, Box::Top(0, 0, 430, 96), theme::kGildedPlate);
+    GameObject& plate = ui::AddPanel(*canvas, theme::PowerNoticeBox(), theme::kGildedPlate);
+    plate.name = "PowerChange";
     ui::AddText(plate, Box::Fill(16, 0, 16, 0), text, theme::kNumber.Sized(46));
     Tween::On(plate)
-        .MoveY(kRowMiddle + 40, kRowMiddle, 0.4f, Ease::OutCubic)
+        .MoveY(theme::kPowerNoticeY - 40, theme::kPowerNoticeY, 0.4f, Ease::OutCubic)
         .Fade(0, 1, 0.15f)
         .At(kSeconds - 0.4f)
         .Fade(1, 0, 0.4f);

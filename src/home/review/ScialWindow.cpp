@@ -37,8 +37,9 @@ void ScialWindow::CloseReviewButton() {
     Invoke("Off", kOffAfter, [this] { Off(); });
 }
 
-// The window it was opened from, if any, keeps its hold on the menu.
+// The panel lets go only of a hold it took itself: a window it was opened from keeps its own, and releases it when
+// it closes, which may already have happened by now.
 void ScialWindow::Off() {
-    MainWindowLock() = lockWasHeld_;
+    if (!lockWasHeld_) MainWindowLock() = false;
     Hub().soundController->SoundPlay(Sfx::Close);
 }
