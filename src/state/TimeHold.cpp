@@ -41,6 +41,10 @@ void RunAt(float scale) {
     Apply();
 }
 
+void FollowGameSpeed() {
+    Apply();
+}
+
 bool IsAtGameSpeed() {
     return Time::Scale() == GlobalParam::gameSpeed;
 }

@@ -14,6 +14,8 @@ bool IsHeld();
 // The pace once nothing holds time: GlobalParam::gameSpeed, or another one, as in slow motion and after the run.
 void RunAtGameSpeed();
 void RunAt(float scale);
+// GlobalParam::gameSpeed has changed: time runs at it unless held or at another pace, which keep their own.
+void FollowGameSpeed();
 // Neither held nor at another pace: the player may pause, use a skill or start the burst.
 bool IsAtGameSpeed();
 

@@ -1,4 +1,5 @@
 #include "battle/combat/BattleFanction.h"
+#include "battle/skills/SkillControoler.h"
 #include "data/ids/LeaderSkillType.h"
 #include "field/catcher/CatchRules.h"
 #include "home/sound/SoundController.h"
@@ -115,6 +116,18 @@ TEST_F(BattleRunTest, ARunKilledInItsSecondRoomResumesThere) {
     EXPECT_TRUE(Shows("1 Remaining"));
     EXPECT_EQ(GlobalParam::enemyID, enemy);
     EXPECT_EQ(GlobalParam::EnemyHP, GlobalParam::EnemyMaxHP);
+}
+
+// A skill left ready with auto skill on is used once the fight is back; a charging one keeps its count.
+TEST_F(BattleRunTest, ASkillLeftReadyIsUsedWhenTheRunResumesWithAutoSkill) {
+    Prefs::SetInt(Key::AutoSkillFlg, 1);
+    Prefs::SetInt(Key::SkillChageCount(0), 0);
+    Prefs::SetInt(Key::SkillChageCount(1), 4);
+    StartRun(1);
+    const SkillControoler& skills = *Hub().skillControoler;
+    EXPECT_TRUE(WaitUntil([&] { return skills.skillChageCount[0] > 0; }, 5));
+    EXPECT_FALSE(skills.skillEnableFlg[0]);
+    EXPECT_EQ(skills.skillChageCount[1], 4);
 }
 
 TEST_F(BattleRunTest, ADefeatOffersNoNextFloorAndLeadsHome) {

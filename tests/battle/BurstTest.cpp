@@ -72,6 +72,28 @@ TEST_F(BurstTest, ThePauseHoldsTheButtonBack) {
     EXPECT_TRUE(CanPress(kBurstButton));
 }
 
+// The player may change the speed in the burst: time takes it up at once, so the shelf still shoots and the slow
+// tail still comes; in the slow tail the new speed waits for the end.
+TEST_F(BurstTest, TheSpeedButtonWorksInTheBurstAndItsSlowTailStillComes) {
+    FillGauge();
+    Press(kBurstButton, 0.1);
+    Press("GameView.StartLimitBreak", 0.1);
+    Press("GameControoler.GameSpeedButton", 0);
+    EXPECT_FLOAT_EQ(GlobalParam::gameSpeed, 2);
+    EXPECT_EQ(Time::Scale(), GlobalParam::gameSpeed);
+    const int shots = GlobalParam::instanceCoinNum;
+    game.Tap(ShelfPoint());
+    EXPECT_EQ(GlobalParam::instanceCoinNum, shots + 1);
+
+    ASSERT_TRUE(WaitUntil([] { return GlobalParam::nowLimitBreakPoint <= 25; }, 5));
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.3f);
+    Press("GameControoler.GameSpeedButton", 0);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.3f);
+    ASSERT_TRUE(WaitUntil([] { return GlobalParam::limitBreakEndFlg; }, 5));
+    EXPECT_FLOAT_EQ(GlobalParam::gameSpeed, 1.1f);
+    EXPECT_EQ(Time::Scale(), GlobalParam::gameSpeed);
+}
+
 // The leader's "Limit Extend" drains the gauge faster; a trial's cut makes it last longer.
 TEST_F(BurstTest, TheDrainFollowsTheLeaderAndTheTrial) {
     FillGauge();

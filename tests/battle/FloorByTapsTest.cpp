@@ -1,5 +1,3 @@
-#include "platform/render/Screen.h"
-#include "platform/render/world/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/Prefs.h"
 #include "state/SaveKeys.h"
@@ -13,12 +11,6 @@ namespace {
 // The first floor of the tower from the dungeon selection to the next floor, shot by shot on the real shelf.
 class FloorByTapsTest : public GameTest {
 protected:
-    // Where a finger shoots: on the front of the shelf, in the middle.
-    static Vec2 ShelfPoint() {
-        constexpr Vec3 kFrontOfShelf{-1.5f, 0.27f, 0};
-        return Screen::ToWindow(Camera::Main()->ToCanvas(kFrontOfShelf));
-    }
-
     // False when the party has not got there within so many shots.
     bool ShootUntil(const std::function<bool()>& reached, int shots) {
         for (int shot = 0; shot < shots && !reached(); ++shot) {

@@ -94,23 +94,6 @@ TEST_F(SkillEngine, AfterTheVictoryASkillsEndLeavesItsEffect) {
     EXPECT_FALSE(Marks(0).ShowsSkillTime());
 }
 
-class ResumedSkills : public SkillEngine {
-protected:
-    void BeforeStart() override {
-        Prefs::SetInt(Key::LoadGameDataFlg, 1);
-        Prefs::SetInt(Key::SkillChageCount(0), 0);
-        Prefs::SetInt(Key::SkillChageCount(1), 4);
-        GP::autoSkillFlg = true;
-        Skills().SetSkillChageCount();
-    }
-};
-
-TEST_F(ResumedSkills, ASkillLeftReadyIsUsedAtOnceWithAutoSkill) {
-    EXPECT_EQ(Count(1), 4);
-    Frames();
-    EXPECT_TRUE(Skills().doskillWindow[0]->IsShowing());
-}
-
 class LinkedSkills : public SkillEngine {
 protected:
     void BeforeStart() override {

@@ -9,6 +9,8 @@
 #include "platform/app/App.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/render/Screen.h"
+#include "platform/render/world/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Inspection.h"
@@ -50,6 +52,12 @@ protected:
         constexpr double kStep = 0.1;
         for (double waited = 0; waited < seconds && !condition(); waited += kStep) game.Wait(kStep);
         return condition();
+    }
+
+    // Where a finger shoots in a battle: on the front of the shelf, in the middle.
+    static Vec2 ShelfPoint() {
+        constexpr Vec3 kFrontOfShelf{-1.5f, 0.27f, 0};
+        return Screen::ToWindow(Camera::Main()->ToCanvas(kFrontOfShelf));
     }
 
     static bool Shows(std::string_view part) {

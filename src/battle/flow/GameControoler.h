@@ -82,6 +82,8 @@ private:
     static void ClearBagKeys();
 
     void SetAutoShot(bool on);
+    // Every filled panel's automatic use: each waits for the fight and starts its skill once it is ready.
+    void StartAutoSkills();
     Routine AutoShot();
 
     std::unique_ptr<BattleControls> controls_;

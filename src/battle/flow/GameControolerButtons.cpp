@@ -1,4 +1,3 @@
-#include "battle/combat/Fighting.h"
 #include "battle/flow/BattleControls.h"
 #include "battle/flow/GameControoler.h"
 #include "battle/party/CharaWindow.h"
@@ -36,13 +35,14 @@ void GameControoler::PoseButton() {
     Hub().yesNoButtonControoler->ShowYesNoWindow(Question::GiveUp);
 }
 
-// While anything holds time the new speed only waits for it to end.
+// Time takes up the new speed at once, also in the burst; a hold, the burst's slow tail and the end of the run keep
+// their own pace, and the new speed waits for them.
 void GameControoler::GameSpeedButton() {
     const bool doubled = Prefs::GetInt(Key::GameSpeed) != 1;
     Prefs::SetInt(Key::GameSpeed, doubled ? 1 : 0);
     GlobalParam::gameSpeed = doubled ? kDoubleSpeed : kNormalButtonSpeed;
     controls_->ShowSpeed(doubled);
-    if (!Fighting::RunIsOver() && !GlobalParam::limitBreakFlg) TimeHold::RunAtGameSpeed();
+    TimeHold::FollowGameSpeed();
 }
 
 void GameControoler::CallAutoShot() {
@@ -67,13 +67,15 @@ void GameControoler::AutoSkillButton() {
     GlobalParam::autoSkillFlg = !GlobalParam::autoSkillFlg;
     controls_->ShowAutoSkill(GlobalParam::autoSkillFlg);
     Prefs::SetInt(Key::AutoSkillFlg, GlobalParam::autoSkillFlg ? 1 : 0);
-    if (GlobalParam::autoSkillFlg) {
-        for (int slot = 0; slot < GlobalParam::kPartySize; ++slot) {
-            CharaWindow* panel = Hub().charaWindow[slot];
-            if (panel && GlobalParam::PartyUnitID[slot] != kNone) panel->AutoSkillDo();
-        }
-    }
+    if (GlobalParam::autoSkillFlg) StartAutoSkills();
     Hub().soundController->SoundPlay(Sfx::Button);
+}
+
+void GameControoler::StartAutoSkills() {
+    for (int slot = 0; slot < GlobalParam::kPartySize; ++slot) {
+        CharaWindow* panel = Hub().charaWindow[slot];
+        if (panel && GlobalParam::PartyUnitID[slot] != kNone) panel->AutoSkillDo();
+    }
 }
 
 void GameControoler::ShowAutoButtons() {

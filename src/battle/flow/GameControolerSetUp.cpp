@@ -100,6 +100,8 @@ void GameControoler::OnCreate() {
         if (Prefs::GetInt(Key::AutoSkillFlg) == 1) {
             GlobalParam::autoSkillFlg = true;
             controls_->ShowAutoSkill(true);
+            // A skill that was ready when the run was left is used once the fight is back, as it would have been.
+            StartAutoSkills();
         }
         return;
     }

@@ -76,8 +76,6 @@ void SkillControoler::SetSkillChageCount() {
         if (resumed) {
             count = Prefs::GetInt(Key::SkillChageCount(slot));
             SetReady(slot, count <= 0);
-            // A skill that was ready when the run was left is used at once, as it would have been.
-            if (count <= 0 && GP::autoSkillFlg && Panel(slot)) Panel(slot)->AutoSkillDo();
         } else {
             count = std::max(FullCharge(slot), 1) - LeaderChargeCut(slot);
         }
