@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Kills the game with SIGKILL at random moments of recruiting, dismantling, forging accessories and battle, starts it
-again on what was left, and fails unless it starts and its books balance: nothing paid for without being received,
-nothing received twice.
+"""Kills the game with SIGKILL at random moments of recruiting, dismantling, forging accessories and battle, new and
+resumed, starts it again on what was left, and fails unless it starts and its books balance: nothing paid for without
+being received, nothing received twice.
 
     tools/killtest.py build/bin/playtest --kills 200 [--seed N]
 
@@ -11,6 +11,8 @@ the scenario's commands, so that it may strike in the middle of a frame or of it
 """
 
 import argparse
+import atexit
+import functools
 import json
 import random
 import re
@@ -89,6 +91,59 @@ SCENARIOS = {
 }
 
 
+# A run of the first floor left in its first room, with an accessory among its finds; the party clears the floor within
+# the scenario, and boxes fall in before and after the clear. Gear up to rarity 3 is dismantled as it is caught.
+RESUMED = "battle, resumed"
+AUTO_DISMANTLE = 3
+FIRST_FLOOR = [("LastClearArea", 0), ("AutoItemSellRearty", AUTO_DISMANTLE), ("HaveBuildItem_4", 0),
+               ("HaveBuildItem_5", 0)]
+TO_THE_FIRST_FLOOR = ["press HomeControoler.OpenDungeonSelectWindow", "wait 1", "press DungeonPlate.GameStartButton:0",
+                      "wait 3"]
+FOUND_ORB = {"getOrbID_{}": 5, "getOrbRearty_{}": 3, "getOrbData_{}": "5:5:47:3:"}
+SAVED_FINDS = 30
+SCENARIOS[RESUMED] = ["wait 2"] + [command for k in range(60) for command in (f"tap 270 {600 + k % 5 * 20}", "wait 0.2")]
+STOCKS = ("HaveGold", "Gem", "OrbGatyaPoint") + tuple(f"HaveBuildItem_{kind}" for kind in range(4))
+TREASURES = "GiftMissonProgress1"
+
+
+def bag(prefs):
+    """The run's finds in its snapshot, by entry: ("item", id, rarity) or ("orb", id, rarity, record)."""
+    finds = {}
+    for n in range(SAVED_FINDS):
+        if f"getItemID_{n}" in prefs and number(prefs, f"getItemID_{n}") >= 0:
+            finds[n] = ("item", prefs[f"getItemID_{n}"], number(prefs, f"getItemRearty_{n}"))
+        if f"getOrbID_{n}" in prefs and number(prefs, f"getOrbID_{n}") >= 0:
+            finds[n] = ("orb", prefs[f"getOrbID_{n}"], number(prefs, f"getOrbRearty_{n}"), prefs.get(f"getOrbData_{n}"))
+    return finds
+
+
+def resumed_books(before, after):
+    """What a catch pays is stored with the snapshot that holds its find, or with the finds banked at the run's end."""
+    stones = [number(after, key) - number(before, key) for key in MATERIALS]
+    finds_before, running = bag(before), number(after, "LoadGameDataFlg") == 1
+    if running:
+        finds = bag(after)
+        if any(finds.get(n) != find for n, find in finds_before.items()):
+            raise Failure(f"the finds came back changed: {finds_before} became {finds}")
+        new = [find for n, find in finds.items() if n not in finds_before and find[0] == "item"]
+        owed = [sum(RARITY_SHARE[int(find[2])][m] for find in new if int(find[2]) <= AUTO_DISMANTLE)
+                for m in range(len(MATERIALS))]
+        if stones != owed:
+            raise Failure(f"{len(new)} finds in the snapshot for stones {stones}, not {owed}")
+    else:
+        banked = number(after, TREASURES) - number(before, TREASURES)
+        kept = len(records(after, "ItemData")) - len(records(before, "ItemData"))
+        dismantled = banked - kept
+        least, most = RARITY_SHARE[0][0] * dismantled, RARITY_SHARE[AUTO_DISMANTLE][0] * dismantled
+        if not least <= stones[0] <= most or stones[1] != 0:
+            raise Failure(f"{dismantled} finds dismantled at the run's end for stones {stones}")
+    unchanged = before.get("Battle_CoinSaveData") == after.get("Battle_CoinSaveData") and running
+    moved = [key for key in STOCKS if before.get(key) != after.get(key)]
+    if unchanged and moved:
+        raise Failure(f"{', '.join(moved)} changed while the room's snapshot did not")
+    return 0
+
+
 def records(prefs, family):
     return {key: value for key, value in prefs.items() if re.fullmatch(family + r"\d+", key)}
 
@@ -122,16 +177,41 @@ def books_balance(before, after, scenario):
     drawn = number(after, "GetGatyaCount") - number(before, "GetGatyaCount")
     if scenario.startswith("recruit") and paid != GEMS_PER_RECRUIT * drawn:
         raise Failure(f"{paid} gems paid for {drawn} recruits")
+    if scenario == RESUMED:
+        return resumed_books(before, after)
     # The field hands out magic stones and materials in battle.
     return drawn if scenario == "battle" else drawn + smithy_books(before, after)
 
 
-def new_save():
+def new_save(scenario=None, playtest=None):
     save = Path(tempfile.mkdtemp(prefix="kill-"))
+    if scenario == RESUMED:
+        shutil.copy(left_run(playtest), save / "prefs.db")
+        return save
     with sqlite3.connect(save / "prefs.db") as db:
         db.executescript((SAVES / "middle.sql").read_text())
         db.executemany("INSERT OR REPLACE INTO prefs VALUES(?, ?)", STOCK)
     return save
+
+
+@functools.cache
+def left_run(playtest):
+    """Enters the first floor and quits in its first room, then puts an accessory among the run's finds."""
+    save = Path(tempfile.mkdtemp(prefix="kill-run-"))
+    atexit.register(shutil.rmtree, save, ignore_errors=True)
+    with sqlite3.connect(save / "prefs.db") as db:
+        db.executescript((SAVES / "middle.sql").read_text())
+        db.executemany("INSERT OR REPLACE INTO prefs VALUES(?, ?)", FIRST_FLOOR)
+    subprocess.run([playtest, "--save", str(save)], input="\n".join(["wait 2"] + TO_THE_FIRST_FLOOR) + "\n",
+                   capture_output=True, text=True, timeout=300, check=True)
+    prefs = read(save)
+    if number(prefs, "LoadGameDataFlg") != 1:
+        raise Failure("the first floor left no run to resume")
+    entry = len(bag(prefs))
+    with sqlite3.connect(save / "prefs.db") as db:
+        db.executemany("INSERT OR REPLACE INTO prefs VALUES(?, ?)",
+                       [(key.format(entry), value) for key, value in FOUND_ORB.items()])
+    return save / "prefs.db"
 
 
 def start(playtest, save):
@@ -145,7 +225,7 @@ def start(playtest, save):
 
 def rehearse(playtest, name):
     """Plays the scenario to its end and returns how long its commands took and how many things changed hands."""
-    save = new_save()
+    save = new_save(name, playtest)
     try:
         before = read(save)
         process = start(playtest, save)
@@ -161,10 +241,13 @@ def rehearse(playtest, name):
         process.stdin.close()
         scene = json.loads(process.stdout.readline()).get("scene")
         process.wait()
-        if name == "battle" and scene != "Battle":
+        if name in ("battle", RESUMED) and scene != "Battle":
             raise Failure(f"it ended in '{scene}': the scenario no longer reaches the battle")
-        moved = books_balance(before, read(save), name)
-        if name != "battle" and moved == 0:
+        after = read(save)
+        moved = books_balance(before, after, name)
+        if name == RESUMED and number(after, "LoadGameDataFlg") != 0:
+            raise Failure("the resumed run did not reach its end: the scenario no longer covers the floor")
+        if name not in ("battle", RESUMED) and moved == 0:
             raise Failure("nothing changed hands: the scenario no longer reaches its busy moment")
         return took, moved
     finally:
@@ -212,7 +295,7 @@ def main():
     changed = {name: 0 for name in windows}
     for kill in range(args.kills if windows else 0):
         scenario = rng.choice(sorted(windows))
-        save = new_save()
+        save = new_save(scenario, args.playtest)
         try:
             before = read(save)
             run_and_kill(args.playtest, save, SCENARIOS[scenario], windows[scenario], rng)
@@ -228,7 +311,7 @@ def main():
             shutil.rmtree(save, ignore_errors=True)
     for name, (early, partway, late) in struck.items():
         line = f"{name}: {early + partway + late} kills within {windows[name] * 1000:.0f} ms"
-        if name == "battle":
+        if name in ("battle", RESUMED):
             print(line)
             continue
         print(f"{line}: {early} before anything changed hands, {partway} part of the way, "

@@ -143,6 +143,7 @@ inline std::string GetItemID(int find) { return Indexed("getItemID_", find); }
 inline std::string GetItemRearty(int find) { return Indexed("getItemRearty_", find); }
 inline std::string GetOrbID(int find) { return Indexed("getOrbID_", find); }
 inline std::string GetOrbRearty(int find) { return Indexed("getOrbRearty_", find); }
+inline std::string GetOrbData(int find) { return Indexed("getOrbData_", find); }  // text: the orb's whole record
 inline std::string CoinSaveData(std::string_view scene) {  // text
     std::string key;
     key.reserve(scene.size() + 16);  // g++ 12 at -O2 warns falsely about a plain addition here

@@ -1,5 +1,8 @@
 #include "state/Wallet.h"
 
+#include <map>
+#include <string>
+
 #include "platform/store/Prefs.h"
 #include "state/Arithmetic.h"
 #include "state/GlobalParam.h"
@@ -8,6 +11,9 @@
 
 namespace Wallet {
 namespace {
+
+// Earned in this run under a key and not yet stored.
+std::map<std::string, int64_t, std::less<>> earned;
 
 bool CanPay(int64_t price, int64_t held) {
     return price >= 0 && price <= held;
@@ -26,6 +32,7 @@ void StoreGems() {
 void Load() {
     GlobalParam::haveGold = Saved::BigCount(Key::HaveGold);
     GlobalParam::haveGem = Saved::Count(Key::Gem);
+    earned.clear();
 }
 
 void AddGold(int64_t amount) {
@@ -60,9 +67,17 @@ void EarnGems(int64_t amount) {
     if (amount > 0) GlobalParam::haveGem = ToInt(SatAdd(GlobalParam::haveGem, amount));
 }
 
+void Earn(std::string_view key, int64_t amount) {
+    if (amount <= 0) return;
+    auto [entry, _] = earned.try_emplace(std::string(key), 0);
+    entry->second = SatAdd(entry->second, amount);
+}
+
 void Store() {
     StoreGold();
     StoreGems();
+    for (const auto& [key, amount] : earned) Saved::AddToCount(key, amount);
+    earned.clear();
 }
 
 int Stock(std::string_view key) {

@@ -14,12 +14,15 @@ void AddGems(int64_t amount);
 bool PayGold(int64_t price);
 bool PayGems(int64_t price);
 
-// What a run earns is stored only with its snapshot, so that a room played again is not paid twice.
+// What a run earns is stored only with its snapshot, so that a room played again is not paid twice. Load drops
+// whatever was earned and not yet stored.
 void EarnGold(int64_t amount);
 void EarnGems(int64_t amount);
+void Earn(std::string_view key, int64_t amount);
 void Store();
 
-// Tickets, stones, points and materials live only under their keys: Wallet::Pay(Key::OrbGatyaPoint, 100).
+// Tickets, stones, points and materials live only under their keys: Wallet::Pay(Key::OrbGatyaPoint, 100). Their
+// stock is what the save holds, without what a run has earned since its last snapshot.
 int Stock(std::string_view key);
 void Add(std::string_view key, int64_t amount);
 bool Pay(std::string_view key, int64_t price);

@@ -1,15 +1,23 @@
 #include "battle/combat/BattleFanction.h"
 #include "battle/skills/SkillControoler.h"
+#include "data/ItemData.h"
 #include "data/ids/LeaderSkillType.h"
+#include "data/ids/MaterialKind.h"
+#include "data/ids/ObjectId.h"
+#include "field/building/Pusher.h"
 #include "field/catcher/CatchRules.h"
+#include "field/look/FieldDimensions.h"
+#include "field/objects/CoinManager.h"
 #include "home/sound/SoundController.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/Prefs.h"
 #include "state/SaveKeys.h"
 #include "state/Saved.h"
+#include "state/Wallet.h"
 #include "state/hub/CallSinglton.h"
 #include "state/records/Inventory.h"
 #include "state/records/MaterialDataList.h"
+#include "state/records/OrbRecord.h"
 #include "state/text/LocaraizeText.h"
 #include "support/GameTest.h"
 #include "support/Saves.h"
@@ -64,6 +72,16 @@ protected:
         int stored = 0;
         for (int slot = 0; slot < GlobalParam::haveMaxItemNum; ++slot) stored += Prefs::HasKey(Key::ItemData(slot));
         return stored;
+    }
+
+    // What the shelf pays into the stock: strengthening stones, rare ones, the four other materials, magic stones.
+    static std::array<int, 4> Held() {
+        int materials = 0;
+        for (int kind = MaterialKind::Gear; kind < MaterialKind::Stone; ++kind)
+            materials += Wallet::Stock(Key::HaveBuildItem(kind));
+        return {Wallet::Stock(Key::HaveBuildItem(MaterialKind::Stone)),
+                Wallet::Stock(Key::HaveBuildItem(MaterialKind::RareStone)), materials,
+                Wallet::Stock(Key::OrbGatyaPoint)};
     }
 
     static void PutInBag(int rarity) {
@@ -130,6 +148,67 @@ TEST_F(BattleRunTest, ASkillLeftReadyIsUsedWhenTheRunResumesWithAutoSkill) {
     EXPECT_EQ(skills.skillChageCount[1], 4);
 }
 
+// A room that a kill brings back has its shelf as it was when the room began, so what a catch pays waits for the
+// next room's snapshot, as the gold does.
+TEST_F(BattleRunTest, WhatACatchPaysIsStoredWithTheNextRoom) {
+    StartRun();
+    Prefs::SetInt(Key::AutoItemSellRearty, 3);  // an ordinary box is dismantled on the spot below rarity 4
+    Hub().pusher->paused = true;
+    game.Wait(0.5);
+    const std::array<int, 4> before = Held();
+    const size_t finds = GetState::getMaterialDataList.size();
+    constexpr Vec3 kOverCatcher{(FieldDimensions::kCatcherFrontX + FieldDimensions::kFrontEdgeX) / 2, -0.1f, 0};
+    for (int object : {ObjectId::TreasureBox, ObjectId::MaterialBox, ObjectId::Orb})
+        Hub().coinManager->Place(object, kOverCatcher);
+    game.Wait(1);
+    ASSERT_EQ(GetState::getMaterialDataList.size(), finds + 1) << "the box was caught";
+    EXPECT_EQ(Held(), before) << "a kill now brings the room back with the box, the material and the points";
+
+    // Dismantling by rarity 0 to 3 gives strengthening stones; a box of rarity 4 is kept.
+    constexpr std::array kDismantled{5, 10, 15, 25, 0};
+    const int stones = kDismantled.at(GetState::getMaterialDataList.back().rearty);
+    BeatEnemy();
+    constexpr int kPointsOfAnOrbPoint = 10;
+    EXPECT_EQ(Held(), (std::array{before[0] + stones, before[1], before[2] + 1, before[3] + kPointsOfAnOrbPoint}));
+    KillAndRestart();
+    ASSERT_TRUE(WaitUntil([] { return InStep(STEP::GAME); }));
+    EXPECT_EQ(GetState::getMaterialDataList.size(), finds + 1);
+}
+
+// What the finds list showed before a kill, it shows after it: an orb keeps its rarity and value. A snapshot from
+// before orbs were kept whole gives the rarity it held, at the table's value.
+TEST_F(BattleRunTest, AResumedOrbIsTheOneThatWasFound) {
+    constexpr int kOrb = 5, kRarity = 3;
+    const int kind = ItemData::OrbDatas[kOrb][OrbCol::Effect];
+    const int tableValue = ItemData::OrbDatas[kOrb].At(OrbCol::Value, kRarity);
+    struct Case {
+        const char* snapshot;
+        bool whole;
+        int value;
+    };
+    for (const Case& c :
+         {Case{"whole", true, tableValue + 3}, Case{"before orbs were kept whole", false, tableValue}}) {
+        SCOPED_TRACE(c.snapshot);
+        Prefs::SetInt(Key::GetOrbID(0), kOrb);
+        Prefs::SetInt(Key::GetOrbRearty(0), kRarity);
+        if (c.whole) {
+            Prefs::SetString(Key::GetOrbData(0), OrbRecord{kOrb, kind, c.value, kRarity}.ToText());
+        } else {
+            Prefs::DeleteKey(Key::GetOrbData(0));
+        }
+        StartRun(1);
+        for (int resume = 0; resume < 2; ++resume) {
+            ASSERT_EQ(GetState::getMaterialDataList.size(), 1U);
+            const OrbRecord orb = GetState::getMaterialDataList[0].ToOrb();
+            EXPECT_EQ(orb.ToText(), (OrbRecord{kOrb, kind, c.value, kRarity}.ToText())) << "resume " << resume;
+            KillAndRestart();
+            ASSERT_TRUE(WaitUntil([] { return InStep(STEP::GAME); }));
+        }
+        Scene::Clear();
+        GlobalParam::Reset();
+    }
+}
+
 TEST_F(BattleRunTest, ADefeatOffersNoNextFloorAndLeadsHome) {
     StartRun();
     GlobalParam::nextStep = STEP::GAMEOVER;
@@ -157,7 +236,8 @@ TEST_F(BattleRunTest, TheFindsListShowsEachFindWithWhatItDoesAndWhatWentToTheBla
     BattleFanction& battle = *Hub().battleFanction;
     battle.GetItem(0, 0, 0, true);  // dismantled on pick-up by the setting
     battle.GetItem(0, 1, 2, true);
-    battle.GetOrb(0, 0, 1, true);  // accessories above rarity 0 are kept
+    battle.GetOrb({.ID = 0, .kind = ItemData::OrbDatas[0][OrbCol::Effect], .value = 1, .rearty = 1},
+                  true);  // accessories above rarity 0 are kept
     battle.GetKyouaItem();
     GlobalParam::nextStep = STEP::GAMEOVER;
     ASSERT_TRUE(WaitUntil([this] { return CanPress("ResultWindow.ShowFinds"); }));

@@ -8,6 +8,7 @@
 #include "platform/store/Prefs.h"
 #include "state/GlobalParam.h"
 #include "state/SaveKeys.h"
+#include "state/Wallet.h"
 
 namespace {
 
@@ -52,19 +53,22 @@ TEST_F(RoomsTest, HighFloorsGoRoundTheTableWithoutItsFirstRows) {
 }
 
 // What a find dismantled on pick-up pays, by its rarity, with the setting at its highest: nothing above it.
-// An accessory pays the blacksmith's accessory rate in magic stones, under its own setting.
+// An accessory pays the blacksmith's accessory rate in magic stones, under its own setting. The pay is stored with the
+// run's next snapshot.
 TEST_F(RoomsTest, DismantlingOnPickUpPaysByRarity) {
     Prefs::SetInt(Key::AutoItemSellRearty, 3);
     const int paid[] = {5, 10, 15, 25, 0};
     for (int rarity = 0; rarity < std::ssize(paid); ++rarity) {
         Prefs::DeleteKey(Key::HaveBuildItem(4));
         GameControoler::AutoItemSell(rarity, false);
+        Wallet::Store();
         EXPECT_EQ(Prefs::GetInt(Key::HaveBuildItem(4)), paid[rarity]) << rarity;
         EXPECT_EQ(Prefs::GetInt(Key::HaveBuildItem(5)), 0) << rarity;
     }
     Prefs::SetInt(Key::AutoItemSellRearty, 1);
     Prefs::DeleteKey(Key::HaveBuildItem(4));
     GameControoler::AutoItemSell(2, false);
+    Wallet::Store();
     EXPECT_EQ(Prefs::GetInt(Key::HaveBuildItem(4)), 0);
 
     Prefs::SetInt(Key::AutoOrbSellRearty, 4);
@@ -72,6 +76,7 @@ TEST_F(RoomsTest, DismantlingOnPickUpPaysByRarity) {
     for (int rarity = 0; rarity < std::ssize(stones); ++rarity) {
         Prefs::DeleteKey(Key::OrbGatyaPoint);
         GameControoler::AutoItemSell(rarity, true);
+        Wallet::Store();
         EXPECT_EQ(Prefs::GetInt(Key::OrbGatyaPoint), stones[rarity]) << rarity;
     }
     EXPECT_EQ(Prefs::GetInt(Key::HaveBuildItem(4)), 0);

@@ -8,6 +8,7 @@
 class BreakGauge;
 class DamagePopups;
 class EnemyPlate;
+struct OrbRecord;
 
 // What sets off a volley. An element coin's type is OfElement(its element).
 namespace CatchType {
@@ -77,9 +78,10 @@ public:
     void ShowDamageText(int64_t damage, int zokusei, bool playerFlg);
 
     // Finds go into the run's bag; an id or rarity of -1 is left to chance. A find that is `restored` from the save
-    // has been paid for already, should it be one that is dismantled on pick-up.
+    // has been paid for already, should it be one that is dismantled on pick-up. An orb is only ever restored, and
+    // comes back as it was found.
     void GetItem(int torejyarBoxRearty, int itemID, int rearty, bool restored = false);
-    void GetOrb(int torejyarBoxRearty, int orbID, int rearty, bool restored = false);
+    void GetOrb(const OrbRecord& record, bool restored = false);
     void GetKyouaItem();
 
 private:

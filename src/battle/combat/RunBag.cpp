@@ -37,8 +37,7 @@ void BattleFanction::GetItem(int torejyarBoxRearty, int itemID, int rearty, bool
     if (GameView* view = Hub().gameView; view && itemID == kNone) view->ShowGetItem(record, res);
 }
 
-void BattleFanction::GetOrb(int torejyarBoxRearty, int orbID, int rearty, bool restored) {
-    const OrbRecord record = DataGenerate::OrbDataGenerate(torejyarBoxRearty, orbID, rearty);
+void BattleFanction::GetOrb(const OrbRecord& record, bool restored) {
     int res = kNone;
     if (GP::getOrbCount + GP::haveOrbNum < GP::haveMaxOrbNum) {
         res = GP::getOrbCount++;

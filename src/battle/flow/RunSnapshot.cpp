@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <charconv>
+#include <optional>
 #include "battle/combat/Fighting.h"
 
 #include "battle/combat/BattleFanction.h"
@@ -6,6 +8,7 @@
 #include "battle/flow/Rooms.h"
 #include "battle/hud/GameView.h"
 #include "battle/skills/SkillControoler.h"
+#include "data/ItemData.h"
 #include "data/ids/MaterialKind.h"
 #include "data/ids/MissionId.h"
 #include "field/objects/SaveManager.h"
@@ -16,6 +19,7 @@
 #include "state/hub/CallSinglton.h"
 #include "state/hub/SettingManerger.h"
 #include "state/records/Inventory.h"
+#include "state/records/OrbRecord.h"
 #include "state/rules/EconomyRules.h"
 
 // The run's snapshot: what a new room stores, so that a run killed in it starts again there with that room's enemy.
@@ -34,6 +38,18 @@ int64_t ParseHP(std::string_view key) {
     int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() && !text.empty() ? value : kUnreadableHP;
+}
+
+// The orb of bag entry n as it was found. A snapshot from before orbs were kept whole holds only its id and rarity;
+// the orb then has the table's value for that rarity.
+std::optional<OrbRecord> SavedOrb(int n) {
+    const int id = Prefs::GetInt(Key::GetOrbID(n), kNone);
+    if (!ItemData::OrbDatas.Has(id)) return std::nullopt;
+    const std::optional<OrbRecord> kept = OrbRecord::Parse(Prefs::GetString(Key::GetOrbData(n)));
+    if (kept && kept->ID == id) return kept;
+    const auto& row = ItemData::OrbDatas[id];
+    const int rarity = std::clamp(Prefs::GetInt(Key::GetOrbRearty(n), 0), 0, kOrbGrades - 1);
+    return OrbRecord{.ID = id, .kind = row[OrbCol::Effect], .value = row.At(OrbCol::Value, rarity), .rearty = rarity};
 }
 
 void RaiseBestCombo() {
@@ -70,6 +86,7 @@ void GameControoler::SaveGameData() {
         if (find.IsStone()) continue;
         Prefs::SetInt(find.IsOrb() ? Key::GetOrbID(n) : Key::GetItemID(n), find.ID);
         Prefs::SetInt(find.IsOrb() ? Key::GetOrbRearty(n) : Key::GetItemRearty(n), find.rearty);
+        if (find.IsOrb()) Prefs::SetString(Key::GetOrbData(n), find.ToOrb().ToText());
     }
     RaiseBestCombo();
     if (GlobalParam::slotGimicFlg) Prefs::SetInt(Key::SlotCoinCount, GlobalParam::slotCoinCount);
@@ -90,15 +107,15 @@ void GameControoler::LoadData() {
     for (int slot = 0; slot < std::ssize(charges); ++slot)
         charges[slot] = std::max(Prefs::GetInt(Key::SkillChageCount(slot)), 0);
 
-    // The finds come back as new ones of the same kind and rarity, already paid for if they were dismantled.
+    // Gear comes back as a new item of the same kind and rarity, an orb as it was found; both are already paid for
+    // if they were dismantled.
     if (BattleFanction* rules = Hub().battleFanction) {
         for (int n = 0; n < kSavedFinds; ++n) {
             const int id = Prefs::GetInt(Key::GetItemID(n), kNone);
             if (id >= 0) rules->GetItem(0, id, Prefs::GetInt(Key::GetItemRearty(n), 0), true);
         }
         for (int n = 0; n < kSavedFinds; ++n) {
-            const int id = Prefs::GetInt(Key::GetOrbID(n), kNone);
-            if (id >= 0) rules->GetOrb(0, id, Prefs::GetInt(Key::GetOrbRearty(n), 0), true);
+            if (const std::optional<OrbRecord> orb = SavedOrb(n)) rules->GetOrb(*orb, true);
         }
     }
     GlobalParam::bossFlg = Rooms::IsBossRoom(GlobalParam::nowRoomID);
@@ -107,7 +124,7 @@ void GameControoler::LoadData() {
 void GameControoler::ClearBagKeys() {
     for (int n = 0; n < kSavedFinds; ++n) {
         for (const std::string& key :
-             {Key::GetItemID(n), Key::GetItemRearty(n), Key::GetOrbID(n), Key::GetOrbRearty(n)}) {
+             {Key::GetItemID(n), Key::GetItemRearty(n), Key::GetOrbID(n), Key::GetOrbRearty(n), Key::GetOrbData(n)}) {
             Prefs::SetInt(key, kNone);
         }
     }
@@ -143,9 +160,9 @@ void GameControoler::AutoItemSell(int rearty, bool orbFlg) {
     const int setting = orbFlg ? Saved::AutoOrbSellRarity() : Saved::AutoItemSellRarity();
     if (setting < rearty || rearty < 0) return;
     const int paid = GetState::GetSellPoint(rearty, orbFlg);
-    if (orbFlg) return Wallet::Add(Key::OrbGatyaPoint, paid);
+    if (orbFlg) return Wallet::Earn(Key::OrbGatyaPoint, paid);
     const int stone = rearty < kFirstRareStoneRarity ? MaterialKind::Stone : MaterialKind::RareStone;
-    Wallet::Add(Key::HaveBuildItem(stone), paid);
+    Wallet::Earn(Key::HaveBuildItem(stone), paid);
 }
 
 // Closing the game on the result screen keeps what the run found.

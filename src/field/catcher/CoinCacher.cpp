@@ -166,7 +166,7 @@ bool CoinCacher::Resolve(CoinEffect& caught) {
             return true;
         }
         case ObjectKind::OrbPoint:
-            Wallet::Add(Key::OrbGatyaPoint, GP::togijyouFlg && !GP::charengeDungeonFlg ? kArenaOrbPoints : kOrbPoints);
+            Wallet::Earn(Key::OrbGatyaPoint, GP::togijyouFlg && !GP::charengeDungeonFlg ? kArenaOrbPoints : kOrbPoints);
             Good(at, Sfx::TreasureCaught);
             return true;
         case ObjectKind::DarkPotion:
@@ -211,7 +211,7 @@ bool CoinCacher::Resolve(CoinEffect& caught) {
             return true;
         case ObjectKind::MaterialBox: {
             const int material = Random::Range(0, kMaterialKinds);
-            Wallet::Add(Key::HaveBuildItem(material), 1);
+            Wallet::Earn(Key::HaveBuildItem(material), 1);
             if (hub.gameView) hub.gameView->GetSozaiWindow(material);
             return true;
         }
