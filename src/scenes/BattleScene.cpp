@@ -12,7 +12,6 @@
 #include "scenes/Scenes.h"
 #include "state/hub/SettingManerger.h"
 #include "theme/Layers.h"
-#include "theme/Widgets.h"
 
 void BuildBattleScene() {
     SettingManerger& hub = BuildHub();
@@ -24,7 +23,7 @@ void BuildBattleScene() {
     hub.limitBreakButton = view.LimitBreakButtonObject();
     BuildCombatants(hub, hud);
     // The guide points at the first unit's panel once a skill is ready.
-    hub.tyutorealControoler->tyutorealHand[0] = theme::AddPointingHand(hub.charaWindow[0]->Object());
+    hub.tyutorealControoler->tyutorealHand[0] = hub.charaWindow[0]->AddPointingHand();
     EnemySkillButton::Build(hud.enemy, HudLayout::kEnemySkillButton);
     hub.gameControoler = GameControoler::Build(hud);
     if (App::IsDebug()) hub.bs = bugScpiot::Build(ui::Canvas::Create("Debug", theme::Layer::Debug));

@@ -7,7 +7,13 @@
 namespace theme {
 namespace {
 constexpr float kPill = 1000;  // A radius that rounds the ends off fully.
-}
+
+// The hand's picture points up, its fingertip near the top of its middle.
+constexpr float kHand = 170;
+constexpr float kFingertipAboveMiddle = 79;
+constexpr float kHandBob = 34;
+constexpr float kHandBobSeconds = 0.45f;
+}  // namespace
 
 ui::PanelStyle BarFill(Color color) {
     return {color.Lighter(0.3f), color.Darker(0.25f), 12, 2, color.Lighter(0.65f), color.Darker(0.35f)};
@@ -84,7 +90,17 @@ GameObject& AddBadge(GameObject& button) {
 
 GameObject& AddPointingHand(GameObject& target) {
     GameObject& hand = target.AddChild(Box::Center(0, 0, 0, 0), "Hand");
-    Bob(ui::AddImage(hand, Box::Center(50, -90, 170, 170), "Ui/Hand"), 34, 0.45f);
+    Bob(ui::AddImage(hand, Box::Center(50, -90, kHand, kHand), "Ui/Hand"), kHandBob, kHandBobSeconds);
+    hand.SetActive(false);
+    return hand;
+}
+
+GameObject& AddPointingHandFromAbove(GameObject& target, Vec2 fingertip) {
+    GameObject& hand = target.AddChild(Box::Center(fingertip.x, fingertip.y, 0, 0), "Hand");
+    GameObject& picture = ui::AddImage(hand, Box::Center(0, kFingertipAboveMiddle, kHand, kHand), "Ui/Hand").Object();
+    picture.rotation = Euler(0, 0, 180);
+    // It lifts off the point and comes back to it.
+    Bob(picture, kHandBob, kHandBobSeconds);
     hand.SetActive(false);
     return hand;
 }

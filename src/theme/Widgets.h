@@ -33,5 +33,8 @@ GameObject& AddHalo(GameObject& parent, const Box& box, Color color);
 // Both start hidden: the mark on a button that has something waiting, and the hand that says "tap this".
 GameObject& AddBadge(GameObject& button);
 GameObject& AddPointingHand(GameObject& target);
+// The same hand come down from above, its fingertip on that point of the target (from its centre, y up): for a
+// target whose foot must stay in view.
+GameObject& AddPointingHandFromAbove(GameObject& target, Vec2 fingertip);
 
 }  // namespace theme

@@ -20,6 +20,8 @@ public:
     void StartAnimation();
     void Shake();
     FighterMarks& Marks() const { return *marks_; }
+    // The guide's hand, hidden. It comes down onto the face, so that the charge at the foot stays in view.
+    GameObject& AddPointingHand();
     // The slot whose skill this one follows, or -1.
     int LinkUnitPos() const { return LinkUnitPos_; }
 

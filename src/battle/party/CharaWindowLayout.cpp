@@ -14,6 +14,7 @@ public:
     static constexpr float kTop = 8;  // from the panel's top to the face's
     static constexpr float kPlateTop = 59;
     static inline const Box kPlate = Box::Bottom(0, 30, 150, 58);
+    static constexpr float kFingertipInFace = 50;  // below the face's top
 
     static CharaWindow& Build(GameObject& parent, const Box& box, int partyID) {
         GameObject& root = parent.AddChild(box, fmt::format("CharaWindow{}", partyID));
@@ -50,6 +51,12 @@ public:
         return panel;
     }
 };
+
+GameObject& CharaWindow::AddPointingHand() {
+    const float panelTop = Object().ActualSize().y / 2;
+    return theme::AddPointingHandFromAbove(
+        Object(), {0, panelTop - CharaWindowLayout::kTop - CharaWindowLayout::kFingertipInFace});
+}
 
 CharaWindow& CharaWindow::Build(GameObject& parent, const Box& box, int partyID) {
     return CharaWindowLayout::Build(parent, box, partyID);

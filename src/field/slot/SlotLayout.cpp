@@ -3,6 +3,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Placement.h"
 #include "platform/ui/Text.h"
 #include "theme/Layers.h"
 #include "theme/Surfaces.h"
@@ -59,6 +60,15 @@ struct SlotLayout {
         slot.open_ = Tween::On(machine).Scale(0.5f, 1, 0.3f, Ease::OutBack).Fade(0, 1, 0.2f).Keep();
     }
 };
+
+std::optional<ui::Area> SlotScript::Covers() const {
+    if (!Object().IsActive()) return std::nullopt;
+    // Its own size, not the size that it grows through as it opens.
+    const ui::Placement machine = ui::PlacementOf(Object());
+    ui::Area covers = ui::Area::Around(machine.origin, machine.size);
+    covers.min.y -= SlotLayout::kResultHeight;
+    return covers;
+}
 
 SlotScript& SlotScript::Create() {
     GameObject& canvas = ui::Canvas::Create("Slot", theme::Layer::Scene);

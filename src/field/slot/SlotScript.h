@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/scene/Behaviour.h"
+#include "platform/ui/Area.h"
 
 class Tween;
 namespace ui {
@@ -30,6 +32,8 @@ public:
 
     int Stock() const { return slotCount; }
     bool IsSpinning() const { return slotPlayFlg; }
+    // While the machine shows: what it covers at its full size, with the result that hangs below it.
+    std::optional<ui::Area> Covers() const;
 
 private:
     friend struct SlotLayout;
