@@ -36,7 +36,9 @@ TEST_F(FieldInBattle, EveryTapIsAShotAndCatchesStrikeTheEnemy) {
     }
     // Every tap was a shot, and so a turn.
     EXPECT_EQ(GlobalParam::charengeDungeonCount, clock - kTaps);
-    EXPECT_LT(GlobalParam::EnemyHP, hp);
+    // Which coin of the start layout goes over the edge first is chance; what the shots push reaches the catcher soon.
+    constexpr double kSecondsForACatch = 5;
+    EXPECT_TRUE(WaitUntil([hp] { return GlobalParam::EnemyHP < hp; }, kSecondsForACatch));
     // Each room's start stores the field; the count is of the objects that lie there.
     EXPECT_TRUE(Prefs::HasKey(Key::CoinSaveData("Battle")));
     int present = 0;

@@ -30,6 +30,7 @@ bool Touches(const btPersistentManifold& manifold) {
 }  // namespace
 
 World::World() {
+    cylinders_.RegisterWith(dispatcher_);
     gDeactivationTime = kSecondsBeforeSleep;
     dynamics_.setGravity({0, -kGravity, 0});
     dynamics_.setForceUpdateAllAabbs(false);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/physics/BodyState.h"
+#include "platform/physics/CylinderContact.h"
 
 // For the sources of this folder only: Bullet's world and the bodies in it. It is made for the first body and goes with
 // the last, so that no scene's motion depends on the scene before.
@@ -38,6 +39,7 @@ private:
     std::vector<Contact> TakeNewContacts();
 
     btDefaultCollisionConfiguration configuration_;
+    CylinderContactCreate cylinders_{configuration_};
     btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
