@@ -1,13 +1,17 @@
 // How the battle's camera frames the field on screens of other shapes, and that taps still land where they are seen.
+#include <limits>
 #include <set>
 
 #include "FieldScene.h"
 #include "field/FieldTags.h"
+#include "field/building/GutterWall.h"
 #include "field/building/Pusher.h"
 #include "field/look/FieldDimensions.h"
+#include "field/look/HoardLook.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Screen.h"
 #include "platform/render/world/Camera.h"
+#include "platform/render/world/MeshRenderer.h"
 #include "state/SaveKeys.h"
 #include "state/Saved.h"
 #include "theme/SmartTopPadding.h"
@@ -53,6 +57,29 @@ protected:
     // From the bottom or the top of the screen, in design pixels, so that shapes compare.
     static float AboveBottom(Vec3 world) { return Camera::Main()->ToCanvas(world).y + Screen::CanvasSize().y / 2; }
     static float BelowTop(Vec3 world) { return Screen::CanvasSize().y / 2 - Camera::Main()->ToCanvas(world).y; }
+
+    // Every corner of every mesh that the object and those below it show lies within the window.
+    static void ExpectSeenWhole(const GameObject& object, const char* what) {
+        Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+        Spread(object, low, high);
+        const Vec2 window = GetParam().window;
+        EXPECT_GE(low.x, 0) << what << " runs past the left edge";
+        EXPECT_LE(high.x, window.x) << what << " runs past the right edge";
+        EXPECT_GE(low.y, 0) << what << " runs past the top";
+        EXPECT_LE(high.y, window.y) << what << " runs past the bottom";
+    }
+    static void Spread(const GameObject& object, Vec2& low, Vec2& high) {
+        if (!object.IsShown()) return;
+        if (const auto* renderer = object.Get<MeshRenderer>(); renderer && renderer->visible && renderer->mesh) {
+            const Mat4 toWorld = object.WorldMatrix();
+            for (const Vertex& vertex : renderer->mesh->vertices) {
+                const Vec2 seen = OnScreen(Vec3(toWorld * glm::vec4(vertex.position, 1)));
+                low = glm::min(low, seen);
+                high = glm::max(high, seen);
+            }
+        }
+        for (const GameObject* child : object.Children()) Spread(*child, low, high);
+    }
 };
 
 TEST_P(Framing, TheWholeShelfAndTheEnemyAreSeen) {
@@ -95,12 +122,40 @@ TEST_P(Framing, TheFrontEdgeAndTheEnemyKeepTheirDistanceFromTheBars) {
     EXPECT_GT(headHere - notch, BelowTop(head) * kLeastShrink);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, Framing, testing::ValuesIn(kShapes), [](const auto& info) {
+TEST_P(Framing, RaisedGutterWallsAreSeenWhole) {
+    for (const auto& wall : Field().wallObj) wall->Raise();
+    game.Wait(1);
+    for (const auto& wall : Field().wallObj) ExpectSeenWhole(wall->Object(), "a gutter wall");
+}
+
+class TreasuryFraming : public Framing {
+protected:
+    void SetUp() override {
+        place = BuildingLook::Place::Treasury;
+        Framing::SetUp();
+    }
+};
+
+TEST_P(TreasuryFraming, TheHeapsOfGoldAreSeenWhole) {
+    int heaps = 0;
+    const GameObject* building = Scene::Find("Building");
+    ASSERT_TRUE(building);
+    for (const GameObject* part : building->Children()) {
+        if (part->name != HoardLook::kHeapName) continue;
+        ExpectSeenWhole(*part, "a heap of gold");
+        ++heaps;
+    }
+    EXPECT_EQ(heaps, static_cast<int>(HoardLook::kHeaps.size()));
+}
+
+std::string ShapeName(const testing::TestParamInfo<Shape>& info) {
     std::string name = info.param.name;
     std::ranges::replace(name, ':', 'x');
     std::ranges::replace(name, '.', '_');
     std::ranges::replace(name, ' ', '_');
     return name;
-});
+}
+INSTANTIATE_TEST_SUITE_P(Shapes, Framing, testing::ValuesIn(kShapes), ShapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, TreasuryFraming, testing::ValuesIn(kShapes), ShapeName);
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "field/look/BuildingLook.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "field/look/FieldDimensions.h"
+#include "field/look/HoardLook.h"
 #include "platform/render/mesh/MeshBuilder.h"
 #include "platform/render/world/Atmosphere.h"
 #include "platform/render/world/Light.h"
@@ -333,32 +333,11 @@ void AddCrystals(GameObject& building) {
     Solid(rune, ring, false);
 }
 
-// Heaps of gold either side of the gate, and chests half buried in them.
-void AddHoard(GameObject& building) {
-    MeshBuilder hoard;
-    const Paint gold{Color::Hex(0xf0c040), 1, 0.6f};
-    for (const Vec3 at : {Vec3(kDoorX - 0.6f, kDaisHeight, -2), Vec3(kDoorX - 0.6f, kDaisHeight, 2),
-                          Vec3(0.4f, 0, -2.5f), Vec3(0.4f, 0, 2.5f)}) {
-        hoard.With(gold).At(at).Lathe({{0.9f, 0}, {0.7f, 0.25f}, {0.35f, 0.5f}, {0, 0.58f}}, 16);
-        for (int i = 0; i < 6; ++i) {
-            const float angle = 1.1f * i;
-            hoard.With(gold)
-                .At(at + Vec3(0.55f * std::cos(angle), 0.22f + 0.03f * i, 0.55f * std::sin(angle)),
-                    Euler(25, 60.f * i, 15))
-                .Cylinder(0.15f, 0.05f, 14);
-        }
-        hoard.With({Color::Hex(0x8a4a20), 0, 0.3f})
-            .At(at + Vec3(0.2f, 0.45f, 0), Euler(10, 20, 12))
-            .Box({0.35f, 0.3f, 0.5f}, 0.02f);
-    }
-    Solid(building, hoard);
-}
-
 void AddSetPieces(GameObject& building, const Palette& palette, Place place) {
     switch (place) {
         case Place::Arena: return AddStands(building, palette);
         case Place::Trial: return AddCrystals(building);
-        case Place::Treasury: return AddHoard(building);
+        case Place::Treasury: return HoardLook::Add(building);
         case Place::Tower: return;
     }
 }

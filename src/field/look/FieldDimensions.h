@@ -44,10 +44,12 @@ inline constexpr Block kCriticalZone = Block::Between({kCatcherFrontX, -0.4f, -0
 inline constexpr Block kDarkZone =
     Block::Between({kCatcherFrontX, -0.45f, -kShelfHalfWidth}, {kFrontEdgeX, -0.25f, kShelfHalfWidth});
 
-// A wall that closes a gutter, when raised: it fills the channel, from below the shelf to the side walls' height.
+// A wall that closes a gutter, when raised: it stands along the channel's inner side, from below the shelf to the side
+// walls' height. The screen shows little of the channel beyond the shelf's width, and the wall keeps within that.
 // It rises from kGutterWallDrop lower.
+inline constexpr float kGutterWallThickness = 0.26f;
 inline constexpr Block kRightGutterWall = Block::Between(
-    {kFrontEdgeX, -0.3f, kShelfHalfWidth}, {kSideWallEndX, kSideWallHeight, kShelfHalfWidth + kGutterWidth});
+    {kFrontEdgeX, -0.3f, kShelfHalfWidth}, {kSideWallEndX, kSideWallHeight, kShelfHalfWidth + kGutterWallThickness});
 inline constexpr std::array<Block, 2> kGutterWalls{kRightGutterWall.Mirrored(), kRightGutterWall};
 inline constexpr float kGutterWallDrop = 0.7f;
 
