@@ -3,8 +3,6 @@
 #include <iostream>
 
 #include "data/ids/ObjectId.h"
-#include "field/BattleField.h"
-#include "field/building/BuildDungeonObj.h"
 #include "field/building/Pusher.h"
 #include "field/gimmicks/BunasTagetObj.h"
 #include "field/gimmicks/SpecialObjects.h"
@@ -20,14 +18,12 @@
 #include "platform/scene/Scene.h"
 #include "playtest/Driver.h"
 #include "scenes/Game.h"
-#include "scenes/Scenes.h"
 #include "state/GlobalParam.h"
 #include "state/hub/CallSinglton.h"
+#include "support/FieldAlone.h"
 #include "support/Saves.h"
 
 namespace {
-
-constexpr char kScene[] = "Battle";
 
 class Pictures {
 public:
@@ -103,19 +99,14 @@ public:
     bool AllWritten() const { return allWritten_; }
 
 private:
-    // The field of the battle on its own, without the battle's controller, in the step GAME.
+    // A new game, and the field of its battle on its own.
     void NewField(BuildingLook::Place place = BuildingLook::Place::Tower) {
         Scene::Clear();
         GlobalParam::Reset();
         game_.Start();
-        Scene::Register(kScene, [place] {
-            SettingManerger& hub = BuildHub();
-            BuildField(hub);
-            BuildDungeonObj::Create(place);
-        });
-        Scene::Load(kScene);
-        game_.Frame();
-        GlobalParam::nowStep = STEP::GAME;
+        place_ = place;
+        FieldAlone::Register(place_);
+        FieldAlone::Load(game_);
     }
 
     void Shot(const std::string& name) {
@@ -130,6 +121,7 @@ private:
 
     std::string folder_;
     Driver game_{Driver::Options{}};
+    BuildingLook::Place place_ = BuildingLook::Place::Tower;
     bool allWritten_ = true;
 };
 
