@@ -1,13 +1,12 @@
 #pragma once
 
-#include "field/BattleField.h"
 #include "field/building/BuildDungeonObj.h"
 #include "field/objects/CoinEffect.h"
 #include "field/objects/CoinManager.h"
 #include "field/objects/SaveManager.h"
 #include "field/shooter/CoinShoter.h"
 #include "platform/scene/Scene.h"
-#include "scenes/Scenes.h"
+#include "support/FieldAlone.h"
 #include "support/GameTest.h"
 #include "support/Saves.h"
 
@@ -20,14 +19,8 @@ protected:
     void SetUp() override {
         Saves::AfterTheTutorial();
         game.Start();
-        Scene::Register(kScene, [this] {
-            SettingManerger& hub = BuildHub();
-            BuildField(hub);
-            BuildDungeonObj::Create(place);
-        });
-        Scene::Load(kScene);
-        game.Frame();
-        GlobalParam::nowStep = STEP::GAME;
+        FieldAlone::Register(place);
+        FieldAlone::Load(game);
     }
 
     static SettingManerger& Field() { return *CallSinglton::setting; }

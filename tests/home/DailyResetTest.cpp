@@ -121,10 +121,17 @@ TEST_F(DailyResetTest, ANewDayRotatesTheChallengesAndMissedOnesLowerTheirLevel) 
 
 class LoginBonusTest : public GameTest {
 protected:
+    static constexpr char kCheck[] = "connectivityCheck";
+
     void SetUp() override {
         Saves::AfterTheTutorial();
         Prefs::DeleteKey(Key::LastRewardDateUTC);
         Prefs::SetInt(Key::LastClearArea, 8);
+    }
+    // A test may point the check at its own server, which is gone after it.
+    void TearDown() override {
+        Links::Set(kCheck, check_);
+        GameTest::TearDown();
     }
 
     bool LoginWindowShows() { return CanPress("HomeControoler.CloseLogionButton"); }
@@ -137,11 +144,14 @@ protected:
         }
         return condition();
     }
+
+private:
+    const std::string check_ = Links::Get(kCheck);
 };
 
 TEST_F(LoginBonusTest, OneBonusADayWhichTheWebDatesAndWhichCanBeDoubledOnce) {
     LoopbackServer server({{"HEAD /generate_204", LoopbackServer::Answer(204, "Date: " + kWebDate + "\r\n")}});
-    Links::Set("connectivityCheck", server.Url("/generate_204"));
+    Links::Set(kCheck, server.Url("/generate_204"));
     Web::SetOffline(false);
     game.Start();
     ASSERT_TRUE(WaitForTheWeb([&] { return LoginWindowShows(); }));

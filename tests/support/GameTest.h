@@ -28,7 +28,6 @@ protected:
 
     void TearDown() override {
         FrameLoop::Shutdown();
-        GlobalParam::Reset();
         EXPECT_EQ(Log::Count(Log::Level::Error), errorsBefore_);
     }
 

@@ -13,10 +13,7 @@ class SceneTest : public testing::Test {
 protected:
     static constexpr float kFrame = 1.f / 32;
 
-    void TearDown() override {
-        Scene::Clear();
-        Time::SetScale(1);
-    }
+    void TearDown() override { Scene::Clear(); }
 
     static void Frames(int count = 1) {
         for (int i = 0; i < count; ++i) FrameLoop::Step(kFrame);

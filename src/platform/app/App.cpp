@@ -2,21 +2,27 @@
 
 namespace App {
 namespace {
-bool debugging = false;
-bool quitting = false;
+struct State {
+    bool debugging = false;
+    bool quitting = false;
+};
+State state;
 }  // namespace
 
 bool IsDebug() {
-    return debugging;
+    return state.debugging;
 }
 void SetDebug(bool debug) {
-    debugging = debug;
+    state.debugging = debug;
 }
 void Quit() {
-    quitting = true;
+    state.quitting = true;
 }
 bool IsQuitting() {
-    return quitting;
+    return state.quitting;
+}
+void Reset() {
+    state = {};
 }
 
 }  // namespace App

@@ -11,4 +11,7 @@ void SetDebug(bool debug);
 void Quit();
 bool IsQuitting();
 
+// Running and not debugging, as the program starts, for a process that plays one game after another.
+void Reset();
+
 }  // namespace App

@@ -5,61 +5,68 @@
 namespace Time {
 namespace {
 
-float scale = 1;
-float delta = 0;
-float realDelta = 0;
-double now = 0;
-double realNow = 0;
-double physicsBacklog = 0;
-long frame = 0;
-int frameRate = 30;
+struct Clocks {
+    float scale = 1;
+    float delta = 0;
+    float realDelta = 0;
+    double now = 0;
+    double realNow = 0;
+    double physicsBacklog = 0;
+    long frame = 0;
+    int frameRate = 30;
+};
+Clocks clocks;
 
 }  // namespace
 
 float Scale() {
-    return scale;
+    return clocks.scale;
 }
 void SetScale(float newScale) {
-    scale = std::max(newScale, 0.f);
+    clocks.scale = std::max(newScale, 0.f);
 }
 float Delta() {
-    return delta;
+    return clocks.delta;
 }
 float RealDelta() {
-    return realDelta;
+    return clocks.realDelta;
 }
 double Now() {
-    return now;
+    return clocks.now;
 }
 double RealNow() {
-    return realNow;
+    return clocks.realNow;
 }
 long Frame() {
-    return frame;
+    return clocks.frame;
 }
 float PhysicsBlend() {
-    return std::min(static_cast<float>(physicsBacklog / kPhysicsStep), 1.f);
+    return std::min(static_cast<float>(clocks.physicsBacklog / kPhysicsStep), 1.f);
 }
 int FrameRate() {
-    return frameRate;
+    return clocks.frameRate;
 }
 void SetFrameRate(int framesPerSecond) {
-    frameRate = std::max(framesPerSecond, 1);
+    clocks.frameRate = std::max(framesPerSecond, 1);
 }
 
 void Advance(float realSeconds) {
-    ++frame;
-    realDelta = realSeconds;
-    delta = realSeconds * scale;
-    realNow += realDelta;
-    now += delta;
-    physicsBacklog += delta;
+    ++clocks.frame;
+    clocks.realDelta = realSeconds;
+    clocks.delta = realSeconds * clocks.scale;
+    clocks.realNow += clocks.realDelta;
+    clocks.now += clocks.delta;
+    clocks.physicsBacklog += clocks.delta;
 }
 
 bool TakePhysicsStep() {
-    if (scale == 0 || physicsBacklog < kPhysicsStep) return false;
-    physicsBacklog -= kPhysicsStep;
+    if (clocks.scale == 0 || clocks.physicsBacklog < kPhysicsStep) return false;
+    clocks.physicsBacklog -= kPhysicsStep;
     return true;
+}
+
+void Reset() {
+    clocks = {};
 }
 
 }  // namespace Time

@@ -26,4 +26,7 @@ void SetFrameRate(int framesPerSecond);
 void Advance(float realSeconds);
 bool TakePhysicsStep();
 
+// Every clock and setting as the program starts, for a process that plays one game after another.
+void Reset();
+
 }  // namespace Time
