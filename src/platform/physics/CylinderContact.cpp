@@ -3,8 +3,6 @@
 #include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
 
-#include <array>
-
 namespace {
 
 constexpr int kUpAxis = 1;
@@ -161,15 +159,15 @@ CylinderPose CylinderPose::Of(const btCylinderShape& shape, const btTransform& t
 // line between the centres is tried first, since it parts most neighbours in a heap.
 bool CylindersApart(const CylinderPose& a, const CylinderPose& b, btScalar gap) {
     const btVector3 apart = b.centre - a.centre;
-    const std::array<btVector3, 5> directions{apart, a.axis, b.axis, apart - a.axis * apart.dot(a.axis),
-                                              apart - b.axis * apart.dot(b.axis)};
-    for (const btVector3& direction : directions) {
+    const auto partsAlong = [&](const btVector3& direction) {
         const btScalar length2 = direction.length2();
-        if (length2 <= kLeastLength2) continue;
+        if (length2 <= kLeastLength2) return false;
         const btVector3 unit = direction / btSqrt(length2);
-        if (btFabs(apart.dot(unit)) - Reach(a, unit) - Reach(b, unit) > gap) return true;
-    }
-    return false;
+        return btFabs(apart.dot(unit)) - Reach(a, unit) - Reach(b, unit) > gap;
+    };
+    // Each direction is worked out only when those before it have not parted the pair.
+    return partsAlong(apart) || partsAlong(a.axis) || partsAlong(b.axis) ||
+           partsAlong(apart - a.axis * apart.dot(a.axis)) || partsAlong(apart - b.axis * apart.dot(b.axis));
 }
 
 std::optional<CylinderTouch> CylinderFaceTouch(const CylinderPose& a, const CylinderPose& b) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/physics/BodyState.h"
+#include "platform/physics/ContactSolver.h"
 #include "platform/physics/CylinderContact.h"
 
 // For the sources of this folder only: Bullet's world and the bodies in it. It is made for the first body and goes with
@@ -42,7 +43,7 @@ private:
     CylinderContactCreate cylinders_{configuration_};
     btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
-    btSequentialImpulseConstraintSolver solver_;
+    ContactSolver solver_;
     btDiscreteDynamicsWorld dynamics_{&dispatcher_, &broadphase_, &solver_, &configuration_};
 
     std::vector<BodyState*> bodies_;
