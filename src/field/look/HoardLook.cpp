@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <glm/gtx/quaternion.hpp>
 
+#include "field/look/FieldDimensions.h"
 #include "platform/render/mesh/MeshBuilder.h"
 #include "platform/render/world/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -21,7 +22,9 @@ constexpr Paint kChestBrass{Color::Hex(0xe0b040), 1, 0.8f};
 constexpr Color kOutline = Color::Hex(0x2a1404);
 constexpr float kOutlineWidth = 0.01f;
 
-constexpr float kCoinRadius = 0.15f, kCoinHalf = 0.035f, kRimWidth = 0.024f;
+// The heaps are made of coins the size of those on the shelf.
+constexpr float kCoinRadius = FieldDimensions::kCoinDiameter / 2, kCoinHalf = FieldDimensions::kCoinThickness / 2;
+constexpr float kRimWidth = 0.024f;
 constexpr int kCoinSegments = 10;
 // Coins overlap their neighbours, along the slope and round it, like scales.
 constexpr float kCoinStep = 1.7f * kCoinRadius;
